@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "platform/types.h"
+
+namespace hw {
+
+// One open Internet Explorer window as its automation object shows it.
+class IBrowser {
+public:
+    virtual ~IBrowser() = default;
+    virtual std::optional<WindowHandle> Window() = 0;
+    virtual std::optional<std::string> LocationUrl() = 0;
+    virtual std::optional<std::string> LocationName() = 0;
+    // The document body's outer HTML; nullopt when there is no readable page.
+    virtual std::optional<std::string> BodyHtml() = 0;
+    virtual bool Quit() = 0;
+};
+
+// Internet Explorer automation: the collection of open browser windows (empty where unavailable).
+class IBrowserAutomation {
+public:
+    virtual ~IBrowserAutomation() = default;
+    virtual std::vector<std::unique_ptr<IBrowser>> OpenBrowsers() = 0;
+};
+
+}  // namespace hw

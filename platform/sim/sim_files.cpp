@@ -1,0 +1,69 @@
+#include "platform/sim/sim_files.h"
+
+namespace hw {
+
+std::optional<std::string> SimFileSystem::ReadAll(const std::string& path) const {
+    if (unreadable_.count(path) != 0) {
+        return std::nullopt;
+    }
+    return Peek(path);
+}
+
+bool SimFileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
+    if (unwritable_.count(path) != 0) {
+        return false;
+    }
+    files_[path] = std::string(bytes);
+    ++writeCount_;
+    return true;
+}
+
+bool SimFileSystem::Append(const std::string& path, std::string_view bytes) {
+    if (unwritable_.count(path) != 0) {
+        return false;
+    }
+    files_[path].append(bytes);
+    ++writeCount_;
+    return true;
+}
+
+bool SimFileSystem::Exists(const std::string& path) const {
+    return files_.count(path) != 0;
+}
+
+bool SimFileSystem::Remove(const std::string& path) {
+    if (unwritable_.count(path) != 0) {
+        return false;
+    }
+    return files_.erase(path) != 0;
+}
+
+void SimFileSystem::Put(const std::string& path, std::string_view bytes) {
+    files_[path] = std::string(bytes);
+}
+
+std::optional<std::string> SimFileSystem::Peek(const std::string& path) const {
+    const auto it = files_.find(path);
+    if (it == files_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+void SimFileSystem::SetUnreadable(const std::string& path, bool unreadable) {
+    if (unreadable) {
+        unreadable_.insert(path);
+    } else {
+        unreadable_.erase(path);
+    }
+}
+
+void SimFileSystem::SetUnwritable(const std::string& path, bool unwritable) {
+    if (unwritable) {
+        unwritable_.insert(path);
+    } else {
+        unwritable_.erase(path);
+    }
+}
+
+}  // namespace hw

@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/files.h"
+
+namespace hw {
+
+// In-memory files keyed by exact path, with knobs for the failures tests need: a locked file that
+// cannot be read, and a file whose writes fail and leave its old content.
+class SimFileSystem final : public IFileSystem {
+  public:
+    std::optional<std::string> ReadAll(const std::string& path) const override;
+    bool ReplaceAll(const std::string& path, std::string_view bytes) override;
+    bool Append(const std::string& path, std::string_view bytes) override;
+    bool Exists(const std::string& path) const override;
+    bool Remove(const std::string& path) override;
+
+    // Test set-up and inspection; neither counts as a write nor honours the knobs.
+    void Put(const std::string& path, std::string_view bytes);
+    std::optional<std::string> Peek(const std::string& path) const;
+
+    void SetUnreadable(const std::string& path, bool unreadable);
+    void SetUnwritable(const std::string& path, bool unwritable);
+    // Successful ReplaceAll and Append calls so far.
+    int WriteCount() const { return writeCount_; }
+
+  private:
+    std::map<std::string, std::string> files_;
+    std::set<std::string> unreadable_;
+    std::set<std::string> unwritable_;
+    int writeCount_ = 0;
+};
+
+}  // namespace hw

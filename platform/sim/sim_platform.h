@@ -1,0 +1,39 @@
+#pragma once
+// Every simulated service in one object, wired into the Platform bundle the program takes.
+#include "platform/platform.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_files.h"
+#include "platform/sim/sim_locale.h"
+#include "platform/sim/sim_password_hasher.h"
+#include "platform/sim/sim_services.h"
+#include "platform/sim/sim_ui.h"
+
+namespace hw::sim {
+
+struct SimPlatform {
+    SimUiHost ui;
+    SimDesktop desktop;
+    SimHotKeys hotKeys;
+    SimTray tray;
+    SimSound sound;
+    SimBrowserAutomation browsers;
+    SimServices services;
+    SimSettingsStore settings;
+    SimRegistry registry;
+    SimShell shell;
+    SimUrlCache urlCache;
+    SimFileSystem files;
+    SimSystemInfo system;
+    SimClock clock;
+    SimRandom random;
+    SimLocale locale;
+    SimMessageBox messageBox;
+    // Few iterations keep tests fast; the format and checks are the program's own.
+    SimPasswordHasher passwords{1000};
+
+    Platform platform{ui,       desktop,  hotKeys, tray,     sound,  browsers,
+                      services, settings, registry, shell,   urlCache, files,
+                      system,   clock,    random,  locale,   messageBox, passwords};
+};
+
+}  // namespace hw::sim

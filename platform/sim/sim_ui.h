@@ -1,0 +1,59 @@
+#pragma once
+// The simulated user interface: forms live only as their control state, modal windows are
+// answered by responders the test registers, and timers tick only when the test moves the clock.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace hw::sim {
+
+class SimUiHost : public ui::IUiHost {
+public:
+    using Responder = std::function<void(ui::Form&)>;
+
+    std::unique_ptr<ui::IFormWindow> CreateWindowFor(ui::Form& form) override;
+    void RunModal(ui::Form& form) override;
+    void DoEvents() override { ++doEventsCalls; }
+    int Run(ui::Form& mainForm) override;
+
+    // Answers every modal showing of the named form; the responder must close it.
+    void OnModal(const std::string& formName, Responder responder);
+    // Moves the clock, firing due timers in time order.
+    void Advance(int milliseconds);
+    long long Now() const { return now_; }
+    // Icon files that fail to load, by path.
+    std::function<bool(const std::string&)> iconLoads = [](const std::string&) { return true; };
+
+    std::vector<std::string> modalLog;  // form names, in the order they were shown modally
+    int doEventsCalls = 0;
+    int drags = 0;  // window drags started
+
+private:
+    friend class SimFormWindow;
+    struct TimerState {
+        ui::Control* control;
+        long long due;
+    };
+    void TimerChanged(ui::Control& control);
+    void Forget(ui::Form& form);
+
+    std::map<std::string, Responder> responders_;
+    std::vector<TimerState> timers_;
+    long long now_ = 0;
+    WindowHandle nextHandle_ = 0x10000;
+};
+
+// Driving a form by control name, as a user would.
+void Press(ui::Form& form, const std::string& control, int button = 1);
+void Release(ui::Form& form, const std::string& control, int button = 1);
+// Press, release and click, in that order.
+void Click(ui::Form& form, const std::string& control);
+void DblClick(ui::Form& form, const std::string& control);
+void Type(ui::Form& form, const std::string& control, const std::string& text);
+void SelectItem(ui::Form& form, const std::string& control, int index);
+void Key(ui::Form& form, int virtualKey);
+
+}  // namespace hw::sim

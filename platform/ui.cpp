@@ -1,0 +1,309 @@
+#include "platform/ui.h"
+
+#include <stdexcept>
+
+namespace hw::ui {
+
+Control::Control(Form& form, const ControlSpec& spec, int index)
+    : form_(form),
+      name_(spec.name),
+      kind_(spec.kind),
+      index_(index),
+      rect_(spec.rect),
+      flags_(spec.flags),
+      tooltip_(spec.tooltip ? spec.tooltip : ""),
+      visible_((spec.flags & kHidden) == 0),
+      caption_(spec.caption ? spec.caption : ""),
+      picture_(spec.picture ? spec.picture : ""),
+      enabled_((spec.flags & kDisabled) == 0),
+      interval_(spec.interval) {
+    if (kind_ == Kind::Timer) {
+        visible_ = false;
+    }
+}
+
+void Control::Notify(Change change) { form_.Changed(*this, change); }
+
+void Control::SetVisible(bool visible) {
+    if (visible_ == visible) {
+        return;
+    }
+    visible_ = visible;
+    Notify(Change::Visible);
+}
+
+bool Control::ShownOnForm() const {
+    for (const Control* c = this; c != nullptr; c = c->parent_) {
+        if (!c->visible_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Control::SetCaption(std::string caption) {
+    if (caption_ == caption) {
+        return;
+    }
+    caption_ = std::move(caption);
+    Notify(Change::Caption);
+}
+
+void Control::SetText(std::string text) {
+    if (text_ == text) {
+        return;
+    }
+    text_ = std::move(text);
+    Notify(Change::Text);
+}
+
+void Control::SetPicture(std::string picture) {
+    if (picture_ == picture) {
+        return;
+    }
+    picture_ = std::move(picture);
+    Notify(Change::Picture);
+}
+
+void Control::ClearItems() {
+    items_.clear();
+    selected_ = -1;
+    Notify(Change::Items);
+}
+
+void Control::AddItem(std::string item) {
+    items_.push_back(std::move(item));
+    Notify(Change::Items);
+}
+
+void Control::SetItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    selected_ = -1;
+    Notify(Change::Items);
+}
+
+void Control::AddColumn(int position, std::string caption, int width) {
+    auto at = static_cast<std::size_t>(position < 1 ? 0 : position - 1);
+    if (at > columns_.size()) {
+        at = columns_.size();
+    }
+    columns_.insert(columns_.begin() + static_cast<std::ptrdiff_t>(at),
+                    ListColumn{std::move(caption), width});
+    Notify(Change::Columns);
+}
+
+const std::vector<std::string>& Control::Row(int index) const {
+    return rows_.at(static_cast<std::size_t>(index));
+}
+
+void Control::ClearRows() {
+    rows_.clear();
+    selected_ = -1;
+    ensureVisible_ = -1;
+    Notify(Change::Items);
+}
+
+void Control::InsertRow(int position, std::string text) {
+    auto at = static_cast<std::size_t>(position < 0 ? 0 : position);
+    if (at > rows_.size()) {
+        at = rows_.size();
+    }
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), {std::move(text)});
+    if (selected_ >= static_cast<int>(at)) {
+        ++selected_;
+    }
+    Notify(Change::Items);
+}
+
+void Control::SetSubItem(int row, int column, std::string text) {
+    auto& cells = rows_.at(static_cast<std::size_t>(row));
+    auto col = static_cast<std::size_t>(column);
+    if (cells.size() <= col) {
+        cells.resize(col + 1);
+    }
+    cells[col] = std::move(text);
+    Notify(Change::Items);
+}
+
+void Control::RemoveRow(int position) {
+    rows_.erase(rows_.begin() + position);
+    if (selected_ == position) {
+        selected_ = -1;
+    } else if (selected_ > position) {
+        --selected_;
+    }
+    Notify(Change::Items);
+}
+
+void Control::SetRows(std::vector<std::vector<std::string>> rows) {
+    rows_ = std::move(rows);
+    selected_ = -1;
+    ensureVisible_ = -1;
+    Notify(Change::Items);
+}
+
+void Control::Select(int index) {
+    selected_ = index;
+    Notify(Change::Selection);
+}
+
+void Control::EnsureVisible(int index) {
+    ensureVisible_ = index;
+    Notify(Change::Scroll);
+}
+
+void Control::SetFullRowSelect() {
+    fullRowSelect_ = true;
+    Notify(Change::Columns);
+}
+
+void Control::SetFocus() {
+    form_.focused_ = this;
+    Notify(Change::Focus);
+}
+
+void Control::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    Notify(kind_ == Kind::Timer ? Change::Timer : Change::Enabled);
+}
+
+Form::Form(IUiHost& host, const FormSpec& spec, std::span<const ControlSpec> layout)
+    : host_(host), spec_(spec), name_(spec.name) {
+    controls_.reserve(layout.size());
+    for (const ControlSpec& row : layout) {
+        auto control = std::make_unique<Control>(*this, row, static_cast<int>(controls_.size()));
+        if (row.parent != nullptr) {
+            control->parent_ = &Get(row.parent);
+        }
+        controls_.push_back(std::move(control));
+    }
+}
+
+Form::~Form() {
+    if (window_) {
+        window_->Destroy();
+    }
+}
+
+Control& Form::Get(std::string_view name) const {
+    if (Control* c = Find(name)) {
+        return *c;
+    }
+    throw std::out_of_range("no control " + std::string(name) + " on " + name_);
+}
+
+Control* Form::Find(std::string_view name) const {
+    for (const auto& c : controls_) {
+        if (c->Name() == name) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+void Form::Load() {
+    if (window_) {
+        return;
+    }
+    window_ = host_.CreateWindowFor(*this);
+    Form_Load();
+}
+
+void Form::Show() {
+    Load();
+    window_->SetVisible(true);
+}
+
+void Form::Hide() {
+    if (window_) {
+        window_->SetVisible(false);
+    }
+}
+
+bool Form::Visible() const { return window_ && window_->Visible(); }
+
+void Form::BringToFront() {
+    if (window_) {
+        window_->BringToFront();
+    }
+}
+
+WindowHandle Form::Handle() const { return window_ ? window_->Handle() : 0; }
+
+IconHandle Form::SetIconFromFile(const std::string& path) {
+    Load();
+    return window_->LoadIconFile(path);
+}
+
+IconHandle Form::Icon() const { return window_ ? window_->Icon() : 0; }
+
+void Form::BeginDrag() {
+    if (window_) {
+        window_->BeginDrag();
+    }
+}
+
+void Form::ShowModal() {
+    Load();
+    if (unloaded_) {
+        return;
+    }
+    modal_ = true;
+    host_.RunModal(*this);
+    modal_ = false;
+}
+
+bool Form::Unload(UnloadMode mode) {
+    if (unloaded_ || unloading_) {
+        return true;
+    }
+    if (Form_QueryUnload(mode)) {
+        return false;
+    }
+    unloading_ = true;
+    Form_Unload();
+    unloaded_ = true;
+    if (window_) {
+        window_->Destroy();
+        window_.reset();
+    }
+    return true;
+}
+
+void Form::Dispatch(Control& control, Event event, const EventArgs& args) {
+    if (unloaded_) {
+        return;
+    }
+    if (event == Event::MouseDown && control.GetKind() != Kind::Image &&
+        control.GetKind() != Kind::Label) {
+        focused_ = &control;
+    }
+    OnEvent(control, event, args);
+}
+
+void Form::DispatchSurface(Event event, const EventArgs& args) {
+    if (!unloaded_ && event == Event::MouseMove) {
+        Form_MouseMove(args);
+    }
+}
+
+void Form::DispatchKey(int virtualKey) {
+    if (!unloaded_) {
+        Form_KeyDown(virtualKey);
+    }
+}
+
+bool Form::DispatchMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return !unloaded_ && OnMessage(message, wParam, lParam);
+}
+
+void Form::Changed(Control& control, Change change) {
+    if (window_) {
+        window_->Update(control, change);
+    }
+}
+
+}  // namespace hw::ui

@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/desktop.h"
+
+namespace hw {
+
+// The desktop's windows through user32. Another program's address box is read by message
+// with a time-out, so a hung browser cannot freeze the caller.
+class Win32Desktop : public IDesktop {
+  public:
+    // Upper bound for each of the two messages that read a control's text.
+    static constexpr unsigned kControlTextTimeoutMs = 250;
+
+    WindowHandle DesktopWindow() const override;
+    void EnumChildWindows(WindowHandle parent,
+                          const std::function<bool(WindowHandle)>& callback) const override;
+    bool IsVisible(WindowHandle window) const override;
+    WindowHandle Parent(WindowHandle window) const override;
+    WindowHandle Owner(WindowHandle window) const override;
+    long ExStyle(WindowHandle window) const override;
+    std::string Text(WindowHandle window, int maxChars) const override;
+    std::string ClassName(WindowHandle window, int maxChars) const override;
+    WindowHandle Foreground() const override;
+    std::optional<std::string> ReadControlText(WindowHandle control) const override;
+    bool PostClose(WindowHandle window) override;
+    std::optional<WindowPlacement> GetPlacement(WindowHandle window) const override;
+    bool SetPlacement(WindowHandle window, const WindowPlacement& placement) override;
+    bool ShowAsync(WindowHandle window, int showCmd) override;
+    void BeginDrag(WindowHandle window) override;
+};
+
+}  // namespace hw

@@ -1,0 +1,124 @@
+#include "platform/win32/win32_files.h"
+
+#include <windows.h>
+
+#include <exception>
+
+namespace hw {
+
+namespace {
+
+class ScopedHandle {
+  public:
+    explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
+    ScopedHandle(const ScopedHandle&) = delete;
+    ScopedHandle& operator=(const ScopedHandle&) = delete;
+    ~ScopedHandle() { Close(); }
+
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+    HANDLE Get() const { return handle_; }
+    // Closes early; false when the close itself failed (data may not have reached the disk).
+    bool Close() {
+        if (!Valid()) {
+            return true;
+        }
+        const BOOL closed = CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed != FALSE;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+constexpr DWORD kMaxChunk = 1u << 30;
+
+bool WriteAllBytes(HANDLE file, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t left = bytes.size() - done;
+        const DWORD chunk = left < kMaxChunk ? static_cast<DWORD>(left) : kMaxChunk;
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> Win32FileSystem::ReadAll(const std::string& path) const {
+    ScopedHandle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) {
+        return std::nullopt;
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    try {
+        bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    // Read to the end rather than to the size seen, in case the file grows meanwhile.
+    char buffer[64 * 1024];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file.Get(), buffer, sizeof buffer, &got, nullptr)) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+bool Win32FileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
+    const std::string temp = path + ".tmp";
+    bool ok = false;
+    {
+        ScopedHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.Valid()) {
+            return false;
+        }
+        ok = WriteAllBytes(file.Get(), bytes) && FlushFileBuffers(file.Get()) != FALSE;
+        ok = file.Close() && ok;
+    }
+    if (ok) {
+        ok = MoveFileExA(temp.c_str(), path.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    }
+    if (!ok) {
+        DeleteFileA(temp.c_str());
+    }
+    return ok;
+}
+
+bool Win32FileSystem::Append(const std::string& path, std::string_view bytes) {
+    ScopedHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) {
+        return false;
+    }
+    const bool written = WriteAllBytes(file.Get(), bytes);
+    return file.Close() && written;
+}
+
+bool Win32FileSystem::Exists(const std::string& path) const {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool Win32FileSystem::Remove(const std::string& path) {
+    return DeleteFileA(path.c_str()) != FALSE;
+}
+
+}  // namespace hw

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/files.h"
+
+namespace hw {
+
+// Files through CreateFileA and friends; whole-file rewrites go through "<path>.tmp" and a move.
+class Win32FileSystem final : public IFileSystem {
+  public:
+    std::optional<std::string> ReadAll(const std::string& path) const override;
+    bool ReplaceAll(const std::string& path, std::string_view bytes) override;
+    bool Append(const std::string& path, std::string_view bytes) override;
+    bool Exists(const std::string& path) const override;
+    bool Remove(const std::string& path) override;
+};
+
+}  // namespace hw

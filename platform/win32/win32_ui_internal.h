@@ -1,0 +1,114 @@
+#pragma once
+// The native window of one form, shared by the host, the form window and the skin painter.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/win32/win32_ui.h"
+
+namespace hw::win32 {
+
+inline constexpr char kFormClass[] = "HushwingForm";
+inline constexpr char kImageClass[] = "HushwingImage";
+inline constexpr char kLabelClass[] = "HushwingLabel";
+inline constexpr char kPanelClass[] = "HushwingPanel";
+inline constexpr char kFrameClass[] = "HushwingFrame";
+inline constexpr char kControlProp[] = "HushwingControl";
+inline constexpr int kControlIdBase = 100;
+inline constexpr UINT_PTR kTimerIdBase = 1000;
+inline constexpr UINT kTrayCallback = WM_USER + 0x178;
+
+LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Images, labels, frames and panels.
+LRESULT CALLBACK SkinnedControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A memory DC with a bitmap of the given size selected, for painting without flicker.
+class MemoryCanvas {
+  public:
+    MemoryCanvas(HDC screen, int width, int height);
+    ~MemoryCanvas();
+    MemoryCanvas(const MemoryCanvas&) = delete;
+    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
+    HDC Dc() const { return dc_; }
+
+  private:
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ old_;
+};
+
+class Win32FormWindow : public hw::ui::IFormWindow {
+  public:
+    Win32FormWindow(Win32UiHost& host, hw::ui::Form& form);
+    ~Win32FormWindow() override;
+    Win32FormWindow(const Win32FormWindow&) = delete;
+    Win32FormWindow& operator=(const Win32FormWindow&) = delete;
+
+    WindowHandle Handle() const override;
+    void Update(hw::ui::Control& control, hw::ui::Change change) override;
+    void SetVisible(bool visible) override;
+    bool Visible() const override;
+    void BringToFront() override;
+    IconHandle LoadIconFile(const std::string& path) override;
+    IconHandle Icon() const override;
+    void BeginDrag() override;
+    void Destroy() override;
+
+    hw::ui::Form& Form() const { return form_; }
+    HWND Hwnd() const { return hwnd_; }
+    // The control a child window of this form stands for, by its control ID.
+    hw::ui::Control* ControlOf(HWND child) const;
+
+    // Paints rect of a container's surface (nullptr: the form's) into dc, in the container's
+    // coordinates: its background, then its images, labels and frames below index limit.
+    void PaintSurface(const hw::ui::Control* container, HDC dc, const RECT& rect, int limit);
+    // Draws an image's picture, a label's caption or a frame's outline, in its container's
+    // coordinates.
+    void DrawControl(const hw::ui::Control& control, HDC dc);
+
+    LRESULT OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnSkinnedMessage(HWND hwnd, hw::ui::Control& control, UINT message, WPARAM wParam,
+                             LPARAM lParam);
+    // WM_COMMAND and WM_NOTIFY from the standard controls on the form or on a panel.
+    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  private:
+    void CreateControls();
+    HWND CreateControl(hw::ui::Control& control);
+    void AddTooltip(const hw::ui::Control& control, HWND hwnd);
+    void PaintOwnSurface(HWND hwnd, const hw::ui::Control* container);
+    void PaintBackground(const hw::ui::Control* container, HDC dc, const RECT& rect);
+    void PaintSkinnedControl(HWND hwnd, const hw::ui::Control& control);
+    // Repaints a skinned control and every skinned sibling lying over it.
+    void Repaint(const hw::ui::Control& control);
+    void ApplyTimer(const hw::ui::Control& control);
+    void ApplyItems(hw::ui::Control& control, HWND hwnd);
+    void ApplyColumns(hw::ui::Control& control, HWND hwnd);
+    void ApplySelection(hw::ui::Control& control, HWND hwnd);
+    void OnMouseButton(HWND hwnd, hw::ui::Control& control, UINT message, LPARAM lParam);
+    // Runs a handler; false when it destroyed this window (then nothing of it may be used).
+    template <typename Handler>
+    bool Guarded(Handler&& handler) {
+        std::shared_ptr<bool> alive = alive_;
+        handler();
+        return *alive;
+    }
+
+    Win32UiHost& host_;
+    hw::ui::Form& form_;
+    HWND hwnd_ = nullptr;
+    HWND tooltip_ = nullptr;
+    std::vector<HWND> controls_;  // by layout index; null for timers
+    std::vector<ATOM> atoms_;     // by layout index
+    ATOM formAtom_ = 0;
+    UniqueIcon resourceIcon_;
+    UniqueIcon fileIcon_;
+    HICON icon_ = nullptr;
+    std::vector<int> columnCounts_;  // list views: native columns inserted
+    int mouseButtons_ = 0;           // buttons held on the captured image or label
+    bool echo_ = false;              // true while the host itself changes a native control
+    std::shared_ptr<bool> alive_;
+};
+
+}  // namespace hw::win32

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds Hushwing and starts it under Wine; without a display it starts a virtual one and leaves a
+# screenshot of the main window.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" win
+
+export WINEPREFIX=${WINEPREFIX:-$HOME/.hushwing-wine}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -d "$WINEPREFIX/drive_c" ]; then
+    wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+fi
+
+xvfb_pid=""
+if [ -z "${DISPLAY:-}" ]; then
+    for n in $(seq 90 120); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+    done
+    Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=$display
+    sleep 1
+fi
+
+wine "$root/dist/Hushwing/Hushwing.exe" 2>/dev/null &
+app_pid=$!
+if [ -n "$xvfb_pid" ]; then
+    shot="$root/build/hushwing.png"
+    sleep 6
+    import -window root "$shot" && echo "Hushwing runs on virtual display $DISPLAY; screenshot: $shot"
+    echo "Press Ctrl+C to stop."
+    trap 'wineserver -k 2>/dev/null; kill $xvfb_pid 2>/dev/null' EXIT INT TERM
+fi
+wait $app_pid

@@ -1,0 +1,274 @@
+#include "shell/main_win.h"
+
+#include <cstdlib>
+
+#include "shell/main_win_layout.h"
+
+namespace hw {
+
+namespace {
+
+constexpr const char* kGeneral = "General";
+
+bool ReadTruthWord(const std::string& text, bool fallback) {
+    const std::string word = skin::LowerWord(text);
+    if (word == "true") {
+        return true;
+    }
+    if (word == "false") {
+        return false;
+    }
+    // A number counts as a truth value the way the settings store's readers take it.
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (!text.empty() && end != nullptr && *end == '\0') {
+        return number != 0;
+    }
+    return fallback;
+}
+
+long ReadWholeNumber(const std::string& text, long fallback) {
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end == nullptr || *end != '\0') {
+        return fallback;
+    }
+    return number;
+}
+
+}  // namespace
+
+frmMainWin::frmMainWin(Platform& platform)
+    : SkinnedForm(platform.ui, layout::kMainWinForm, layout::kMainWinLayout), platform_(platform) {
+    BindButtons();
+}
+
+frmMainWin::~frmMainWin() = default;
+
+void frmMainWin::BindButtons() {
+    BindButton("cmdExit", [this] { ExitProgram(); });
+}
+
+void frmMainWin::Form_Load() {
+    const std::string app = platform_.system.ApplicationTitle();
+    // 1. The enciphered settings file.
+    ReadSecretFile();
+    // 2. First run. A stored word that is not a truth value counts as the default.
+    if (ReadTruthWord(platform_.settings.Get(app, kGeneral, "FirstTime", "true"), true)) {
+        RunFirstTimeWizard();
+        platform_.settings.Save(app, kGeneral, "FirstTime", "False");
+    }
+    // 3. Tip of the day; a value that is not a number counts as the default 1.
+    if (ReadWholeNumber(platform_.settings.Get(app, kGeneral, "Show Tips at Startup", "1"), 1) ==
+        1) {
+        ShowTipOfTheDay();
+    }
+    // 4. Options.
+    LoadOptions();
+    // 5. The lists, in their order.
+    // 6. Tray icon.
+    AddTrayIcon();
+    // 7. Statistics.
+    RefreshStatistics();
+    // 8. Password box.
+    Get("txtPassword").SetText(strAdultPwd);
+    // 9. Program Options in front, its tab pressed.
+    HideAllPanels();
+    Get("frmProgramOptions").SetVisible(true);
+    skin::PressButton(Get("cmdProgramOptions"));
+    // 10. The engine's lists.
+    colKnownWindows.emplace();
+    colPendingLog.emplace();
+    colKilledWindows.emplace();
+    // 11. List-view columns.
+    AddListViewColumns();
+    // 12. Blocking on.
+    blnBlockingEnabled = true;
+    // 13. Full-row selection.
+    for (const char* view :
+         {"lvHistoryLog", "lvTitlesBlocked", "lvTitlesAllowed", "lvURLsBlocked", "lvURLsAllowed"}) {
+        SetFullRowSelect(Get(view));
+    }
+    // 14. Hot keys and tray clicks are answered from here on.
+    hooked_ = true;
+    // 15. Hot keys: Ctrl+A 1, Ctrl+P 2, Ctrl+B 3.
+    RegisterAppHotKey(Handle(), kModControl, 'A');
+    RegisterAppHotKey(Handle(), kModControl, 'P');
+    RegisterAppHotKey(Handle(), kModControl, 'B');
+}
+
+void frmMainWin::AddListViewColumns() {
+    struct Column {
+        const char* view;
+        int position;
+        const char* caption;
+        int width;
+    };
+    static constexpr Column kColumns[] = {
+        {"lvHistoryLog", 1, "When", 90},     {"lvHistoryLog", 2, "Title", 130},
+        {"lvHistoryLog", 3, "URL", 130},     {"lvHistoryLog", 4, "Filter", 75},
+        {"lvTitlesBlocked", 1, "", 380},     {"lvTitlesBlocked", 2, "", 100},
+        {"lvTitlesAllowed", 1, "", 380},     {"lvTitlesAllowed", 2, "", 100},
+        {"lvURLsBlocked", 1, "", 368},       {"lvURLsBlocked", 2, "", 100},
+        {"lvURLsAllowed", 1, "", 380},       {"lvURLsAllowed", 2, "", 100},
+    };
+    for (const Column& c : kColumns) {
+        Get(c.view).AddColumn(c.position, c.caption, c.width);
+    }
+}
+
+void frmMainWin::AddTrayIcon() {
+    TrayRecord record;
+    record.window = Handle();
+    record.id = kTrayIconId;
+    record.flags = kNifMessage | kNifIcon | kNifTip;
+    record.callbackMessage = kTrayCallback;
+    record.icon = Icon();
+    record.tip = "Nixaway (Enabled)";
+    platform_.tray.Notify(kNimAdd, record);
+}
+
+void frmMainWin::RemoveTrayIcon() {
+    TrayRecord record;
+    record.window = Handle();
+    record.id = kTrayIconId;
+    platform_.tray.Notify(kNimDelete, record);
+}
+
+void frmMainWin::RefreshStatistics() {
+    Get("labStatsPopsBlocked").SetCaption(std::to_string(lngPopsBlocked));
+    Get("labStatsBlockedTitles").SetCaption(std::to_string(colTitleFilter.size()));
+    Get("labStatsBlockedURLs").SetCaption(std::to_string(colURLFilter.size()));
+}
+
+bool frmMainWin::Form_QueryUnload(ui::UnloadMode mode) {
+    if (mode == ui::UnloadMode::UserClose) {
+        // The user's own close only hides: the program goes on in the tray.
+        Hide();
+        return true;
+    }
+    return false;
+}
+
+void frmMainWin::Form_Unload() {
+    // 1. Timers off first, so no poll or flush runs while the window is taken down.
+    Get("Timer1").SetEnabled(false);
+    Get("Timer2").SetEnabled(false);
+    Get("tmrFilterLogFlush").SetEnabled(false);
+    // 2.-4.
+    UnregisterAppHotKeys(Handle());
+    SaveOptions();
+    SetLoadOnStartup(skin::IsOn(Get("chkLoadOnStart")));
+    // 5. Privacy clean-up only on the Exit command.
+    if (blnExitRequested) {
+        PrivacyCleanup();
+    }
+    // 6.
+    FlushLog();
+    // 7. Release the lists.
+    colKnownWindows.reset();
+    colKilledWindows.reset();
+    colPendingLog.reset();
+    colURLFilter.clear();
+    colTitleFilter.clear();
+    colURLAllow.clear();
+    colTitleAllow.clear();
+    // 8.-9.
+    RemoveTrayIcon();
+    hooked_ = false;
+}
+
+void frmMainWin::ExitProgram() {
+    blnExitRequested = true;
+    Unload(ui::UnloadMode::ProgramCode);
+}
+
+void frmMainWin::imgClose_Click() { Hide(); }
+
+void frmMainWin::ShowFromTray() {
+    Show();
+    BringToFront();
+}
+
+void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui::EventArgs&) {
+    const std::string& name = control.Name();
+    if (event == ui::Event::Timer) {
+        if (name == "Timer1") {
+            Timer1_Timer();
+        } else if (name == "Timer2") {
+            Timer2_Timer();
+        } else if (name == "tmrFilterLogFlush") {
+            tmrFilterLogFlush_Timer();
+        }
+        return;
+    }
+    if (event == ui::Event::Click && name == "imgClose") {
+        imgClose_Click();
+    }
+}
+
+bool frmMainWin::OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    return MainWindowProc(message, wParam, lParam);
+}
+
+bool frmMainWin::MainWindowProc(unsigned message, std::uintptr_t, std::intptr_t lParam) {
+    if (!hooked_) {
+        return false;
+    }
+    if (message == kTrayCallback) {
+        if (lParam == kWmLButtonDown || lParam == kWmRButtonDown) {
+            ShowFromTray();
+        }
+        return true;
+    }
+    return false;
+}
+
+void frmMainWin::SetFullRowSelect(ui::Control& listView) { listView.SetFullRowSelect(); }
+
+void frmMainWin::HideAllPanels() {
+    for (const char* panel : {"frmProgramOptions", "frmAddPopup", "frmFilterLog", "frmTitleList",
+                              "frmURLList", "frmEditPopup"}) {
+        Get(panel).SetVisible(false);
+    }
+}
+
+void frmMainWin::RaisePanelButtons() {
+    for (const char* tab :
+         {"cmdProgramOptions", "cmdAddPopup", "cmdURLList", "cmdTitleList", "cmdHistoryLog"}) {
+        skin::RaiseButton(Get(tab));
+    }
+}
+
+int frmMainWin::RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey) {
+    // The identifier is used up even when the system refuses the key.
+    const int id = ++engine.hotKeyCount;
+    return platform_.hotKeys.Register(window, id, modifiers, virtualKey) ? 1 : 0;
+}
+
+void frmMainWin::UnregisterAppHotKeys(WindowHandle window) {
+    for (int id = 1; id <= engine.hotKeyCount; ++id) {
+        platform_.hotKeys.Unregister(window, id);
+    }
+}
+
+// Operations whose subsystems do their least until they are built.
+void frmMainWin::RunFirstTimeWizard() {}
+void frmMainWin::ShowTipOfTheDay() {}
+void frmMainWin::ReadSecretFile() {}
+void frmMainWin::LoadOptions() {}
+void frmMainWin::SaveOptions() {}
+void frmMainWin::SetLoadOnStartup(bool) {}
+void frmMainWin::PrivacyCleanup() {}
+void frmMainWin::FlushLog() {}
+void frmMainWin::Timer1_Timer() {}
+void frmMainWin::Timer2_Timer() {}
+void frmMainWin::tmrFilterLogFlush_Timer() { FlushLog(); }
+void frmMainWin::ReorganiseCollection(std::vector<std::string>&) {}
+void frmMainWin::WriteToSecretFile() {}
+void frmMainWin::WriteFilterList(const std::vector<std::string>&, const std::string&) {}
+void frmMainWin::AddToLog(const std::string&, const std::string&, const std::string&,
+                          const std::string&) {}
+void frmMainWin::DoKill(WindowHandle, bool) {}
+
+}  // namespace hw

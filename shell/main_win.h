@@ -1,0 +1,96 @@
+#pragma once
+// The main window: the program itself, from start-up to shut-down, and the state the
+// subsystems share.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine_state.h"
+#include "platform/platform.h"
+#include "shell/skin.h"
+
+namespace hw {
+
+constexpr unsigned kWmHotKey = 0x0312;
+constexpr unsigned kWmLButtonDown = 0x0201;
+constexpr unsigned kWmRButtonDown = 0x0204;
+// The tray icon's callback message: WM_USER + 0x178.
+constexpr unsigned kTrayCallback = 0x578;
+constexpr unsigned kTrayIconId = 1;
+
+class frmMainWin : public skin::SkinnedForm {
+public:
+    explicit frmMainWin(Platform& platform);
+    ~frmMainWin() override;
+
+    Platform& Services() const { return platform_; }
+
+    // Shared members.
+    std::string strAdultPwd;
+    std::vector<std::string> colURLFilter;
+    std::vector<std::string> colURLAllow;
+    std::vector<std::string> colTitleFilter;
+    std::vector<std::string> colTitleAllow;
+    std::vector<std::string> colAdultFilter;
+    // Lists that exist only from start-up step 10 to shut-down step 7.
+    std::optional<std::vector<std::string>> colKnownWindows;
+    std::optional<std::vector<std::string>> colKilledWindows;
+    std::optional<std::vector<std::string>> colPendingLog;
+    bool blnBlockingEnabled = false;
+    bool blnExitRequested = false;
+    bool blnPasswordSet = false;
+    long long lngPopsBlocked = 0;
+    EngineState engine;
+
+    // Operations other windows and the hot keys call.
+    void ReorganiseCollection(std::vector<std::string>& collection);
+    void WriteToSecretFile();
+    void WriteFilterList(const std::vector<std::string>& collection, const std::string& fileName);
+    void AddToLog(const std::string& title, const std::string& url, const std::string& filterCode,
+                  const std::string& reason);
+    void DoKill(WindowHandle window, bool kill);
+
+    // Start-up and shut-down steps of other subsystems.
+    void ReadSecretFile();
+    void LoadOptions();
+    void SaveOptions();
+    void SetLoadOnStartup(bool enabled);
+    void PrivacyCleanup();
+    void FlushLog();
+    void HideAllPanels();
+    void RaisePanelButtons();
+    void SetFullRowSelect(ui::Control& listView);
+    int RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey);
+    void UnregisterAppHotKeys(WindowHandle window);
+    // The window procedure's own messages: hot keys and the tray callback.
+    bool MainWindowProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    bool Hooked() const { return hooked_; }
+
+    void ExitProgram();
+    void RefreshStatistics();
+
+protected:
+    void Form_Load() override;
+    bool Form_QueryUnload(ui::UnloadMode mode) override;
+    void Form_Unload() override;
+    void OnControlEvent(ui::Control& control, ui::Event event, const ui::EventArgs& args) override;
+    bool OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+private:
+    void BindButtons();
+    void RunFirstTimeWizard();
+    void ShowTipOfTheDay();
+    void AddTrayIcon();
+    void RemoveTrayIcon();
+    void AddListViewColumns();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void tmrFilterLogFlush_Timer();
+    void imgClose_Click();
+    void ShowFromTray();
+
+    Platform& platform_;
+    bool hooked_ = false;
+};
+
+}  // namespace hw

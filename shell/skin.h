@@ -1,0 +1,65 @@
+#pragma once
+// The skinned controls every window shares: image buttons, check and option images with their
+// words, and dragging a window by its surface. Written once here, used by every form.
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/ui.h"
+
+namespace hw::skin {
+
+inline constexpr const char* kUp = "up";
+inline constexpr const char* kDown = "down";
+inline constexpr const char* kTrue = "true";
+inline constexpr const char* kFalse = "false";
+
+// Lower-cases ASCII letters: option and button words are compared this way.
+std::string LowerWord(std::string_view word);
+// An option word counts as on when its lower-cased form is "true".
+bool IsOn(const ui::Control& control);
+bool IsDown(const ui::Control& image);
+
+// Copies a holder picture of the control's own form into it.
+void ShowHolder(ui::Control& target, const char* holder);
+void PressButton(ui::Control& image);
+void RaiseButton(ui::Control& image);
+// The check toggle: "false" becomes "true", any other word becomes "false".
+void ToggleCheck(ui::Control& check);
+void SetCheck(ui::Control& check, bool on);
+void SetOption(ui::Control& option, bool selected);
+
+// Moves the window with the pointer, as a title-bar drag does; a drag that cannot start is ignored.
+void DragForm(ui::Form& form);
+
+// A form whose image buttons, caption labels and surface drag behave as the skin says; the form
+// binds each button to its action and handles its other controls in OnControlEvent.
+class SkinnedForm : public ui::Form {
+public:
+    using Action = std::function<void()>;
+    // Press and release rules for buttons that stay pressed in some state.
+    struct Guard {
+        std::function<void()> press;    // replaces the plain press
+        std::function<void()> release;  // replaces the plain release; empty: the plain one
+    };
+
+    using ui::Form::Form;
+
+protected:
+    // image: the image control's name ("cmdExit"); its caption label is "lab" + image.
+    void BindButton(const std::string& image, Action action, Guard guard = {});
+    void OnEvent(ui::Control& control, ui::Event event, const ui::EventArgs& args) final;
+    void Form_MouseMove(const ui::EventArgs& args) override;
+    // Every event that is not an image button's.
+    virtual void OnControlEvent(ui::Control&, ui::Event, const ui::EventArgs&) {}
+
+private:
+    struct Binding {
+        Action action;
+        Guard guard;
+    };
+    std::map<std::string, Binding, std::less<>> buttons_;
+};
+
+}  // namespace hw::skin

@@ -1,0 +1,240 @@
+// A stand-in browser for end-to-end tests: opens windows titled and styled as asked, each with
+// an address box, and logs what happens to them.
+//
+// fakebrowser.exe [--log FILE] [--pidfile FILE] [--hang-secs N] [--lifetime N] WINDOW
+//                 [--window WINDOW]...
+// WINDOW options: --title T  --class C  --edit TEXT | --no-edit  --edit-class C  --owned
+//                 --popup  --toolwindow  --appwindow  --ignore-close  --hang-edit  --maximized
+//                 --hidden  --x N --y N --w N --h N
+// Log lines: "created HWND EDITHWND TITLE", "hung", "answering", "close HWND",
+// "destroyed HWND", "exit". Handles are decimal.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT kHangMessage = WM_APP + 1;
+constexpr UINT_PTR kLifetimeTimer = 1;
+
+struct WindowOptions {
+    std::string title = "Fake page - Microsoft Internet Explorer";
+    std::string className = "FakeBrowserFrame";
+    std::string edit = "http://fake.example.test/";
+    std::string editClass = "Edit";
+    bool noEdit = false;
+    bool owned = false;
+    bool popup = false;
+    bool toolWindow = false;
+    bool appWindow = false;
+    bool ignoreClose = false;
+    bool hang = false;
+    bool maximized = false;
+    bool hidden = false;
+    int x = -1, y = -1, w = 420, h = 240;
+};
+
+std::string g_logPath;
+int g_openWindows = 0;
+std::map<HWND, bool> g_ignoresClose;
+
+void Log(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    if (g_logPath.empty()) {
+        return;
+    }
+    if (FILE* file = std::fopen(g_logPath.c_str(), "ab")) {
+        std::fprintf(file, "%s\n", line.c_str());
+        std::fclose(file);
+    }
+}
+
+std::string HandleText(HWND window) {
+    return std::to_string(static_cast<long long>(reinterpret_cast<LONG_PTR>(window)));
+}
+
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CLOSE:
+            Log("close " + HandleText(hwnd));
+            if (g_ignoresClose[hwnd]) {
+                return 0;
+            }
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_DESTROY:
+            Log("destroyed " + HandleText(hwnd));
+            if (--g_openWindows <= 0) {
+                PostQuitMessage(0);
+            }
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+// Registers a class under the given name unless the system already has one.
+void EnsureClass(const std::string& name, WNDPROC proc) {
+    WNDCLASSA existing{};
+    if (GetClassInfoA(nullptr, name.c_str(), &existing) ||
+        GetClassInfoA(GetModuleHandleA(nullptr), name.c_str(), &existing)) {
+        return;
+    }
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = name.c_str();
+    RegisterClassA(&wc);
+}
+
+HWND Open(const WindowOptions& o, int index) {
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    EnsureClass(o.className, FrameProc);
+    HWND owner = nullptr;
+    if (o.owned) {
+        EnsureClass("FakeBrowserOwner", DefWindowProcA);
+        owner = CreateWindowExA(0, "FakeBrowserOwner", "fake owner", WS_OVERLAPPEDWINDOW, 0, 0, 100,
+                                100, nullptr, nullptr, instance, nullptr);
+    }
+    DWORD exStyle = 0;
+    if (o.toolWindow) {
+        exStyle |= WS_EX_TOOLWINDOW;
+    }
+    if (o.appWindow) {
+        exStyle |= WS_EX_APPWINDOW;
+    }
+    const DWORD style =
+        o.popup ? (WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME) : WS_OVERLAPPEDWINDOW;
+    // Separate screen areas: unmanaged windows stay on top and would catch each other's clicks.
+    const int x = o.x >= 0 ? o.x : 560 + 30 * (index % 12);
+    const int y = o.y >= 0 ? o.y : 300 + 30 * (index % 12);
+    HWND frame = CreateWindowExA(exStyle, o.className.c_str(), o.title.c_str(), style, x, y, o.w,
+                                 o.h, owner, nullptr, instance, nullptr);
+    if (frame == nullptr) {
+        Log("error CreateWindowEx " + std::to_string(GetLastError()));
+        return nullptr;
+    }
+    ++g_openWindows;
+    g_ignoresClose[frame] = o.ignoreClose;
+    HWND edit = nullptr;
+    if (!o.noEdit) {
+        EnsureClass(o.editClass, DefWindowProcA);
+        edit = CreateWindowExA(WS_EX_CLIENTEDGE, o.editClass.c_str(), o.edit.c_str(),
+                               WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 8, 8, o.w - 40, 24, frame,
+                               nullptr, instance, nullptr);
+    }
+    if (!o.hidden) {
+        ShowWindow(frame, o.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+        UpdateWindow(frame);
+    }
+    Log("created " + HandleText(frame) + " " + HandleText(edit) + " " + o.title);
+    return frame;
+}
+
+int Number(const char* text) {
+    return std::atoi(text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<WindowOptions> windows(1);
+    std::string pidFile;
+    int hangSecs = 20;
+    int lifetimeSecs = 600;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        WindowOptions& o = windows.back();
+        if (arg == "--window") {
+            windows.emplace_back();
+        } else if (arg == "--log" && hasValue) {
+            g_logPath = argv[++i];
+        } else if (arg == "--pidfile" && hasValue) {
+            pidFile = argv[++i];
+        } else if (arg == "--hang-secs" && hasValue) {
+            hangSecs = Number(argv[++i]);
+        } else if (arg == "--lifetime" && hasValue) {
+            lifetimeSecs = Number(argv[++i]);
+        } else if (arg == "--title" && hasValue) {
+            o.title = argv[++i];
+        } else if (arg == "--class" && hasValue) {
+            o.className = argv[++i];
+        } else if (arg == "--edit" && hasValue) {
+            o.edit = argv[++i];
+        } else if (arg == "--edit-class" && hasValue) {
+            o.editClass = argv[++i];
+        } else if (arg == "--no-edit") {
+            o.noEdit = true;
+        } else if (arg == "--owned") {
+            o.owned = true;
+        } else if (arg == "--popup") {
+            o.popup = true;
+        } else if (arg == "--toolwindow") {
+            o.toolWindow = true;
+        } else if (arg == "--appwindow") {
+            o.appWindow = true;
+        } else if (arg == "--ignore-close") {
+            o.ignoreClose = true;
+        } else if (arg == "--hang-edit") {
+            o.hang = true;
+        } else if (arg == "--maximized") {
+            o.maximized = true;
+        } else if (arg == "--hidden") {
+            o.hidden = true;
+        } else if ((arg == "--x" || arg == "--y" || arg == "--w" || arg == "--h") && hasValue) {
+            const int value = Number(argv[++i]);
+            (arg == "--x" ? o.x : arg == "--y" ? o.y : arg == "--w" ? o.w : o.h) = value;
+        } else {
+            std::fprintf(stderr, "fakebrowser: unknown or incomplete option %s\n", arg.c_str());
+            return 2;
+        }
+    }
+    if (!pidFile.empty()) {
+        if (FILE* file = std::fopen(pidFile.c_str(), "wb")) {
+            std::fprintf(file, "%lu\n", GetCurrentProcessId());
+            std::fclose(file);
+        }
+    }
+    bool hang = false;
+    HWND first = nullptr;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        HWND frame = Open(windows[i], static_cast<int>(i));
+        first = first != nullptr ? first : frame;
+        hang = hang || windows[i].hang;
+    }
+    if (g_openWindows == 0) {
+        return 1;
+    }
+    if (hang) {
+        // The thread stops answering once it has drawn its windows.
+        PostMessageA(first, kHangMessage, 0, 0);
+    }
+    if (lifetimeSecs > 0) {
+        SetTimer(nullptr, kLifetimeTimer, static_cast<UINT>(lifetimeSecs) * 1000u, nullptr);
+    }
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == kHangMessage) {
+            Log("hung");
+            Sleep(static_cast<DWORD>(hangSecs) * 1000u);
+            Log("answering");
+            continue;
+        }
+        if (msg.message == WM_TIMER && msg.hwnd == nullptr) {
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    Log("exit");
+    return 0;
+}

@@ -1,0 +1,278 @@
+// Drives and inspects Hushwing and other windows from outside, for end-to-end tests.
+// Forms and controls are found by name: the window property "HushwingControl" holds a global
+// atom of the name. Exit status 0 on success, 1 when not found or failed, 2 on bad usage.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/browser_windows.h"
+#include "platform/win32/win32_desktop.h"
+
+namespace {
+
+constexpr const char* kNameProperty = "HushwingControl";
+
+const char* const kUsage =
+    "usage: hwctl COMMAND ...\n"
+    "  find FORM                 HWND VISIBLE LEFT TOP WIDTH HEIGHT of a form's window\n"
+    "  rect FORM CONTROL         LEFT TOP WIDTH HEIGHT of a control, screen coordinates\n"
+    "  text FORM CONTROL         the control's text (WM_GETTEXT)\n"
+    "  visible FORM CONTROL      1 when the control is visible, else 0\n"
+    "  controls FORM             NAME HWND VISIBLE LEFT TOP WIDTH HEIGHT per named control\n"
+    "  close FORM                posts WM_CLOSE to the form's window\n"
+    "  list-browsers [--enumwindows]\n"
+    "                            ENTRY<tab>HANDLE<tab>TITLE<tab>ADDRESS<tab>DOMAIN per browser\n"
+    "                            window (ADDRESS is (none) without an address box)\n"
+    "  info HWND                 EXISTS VISIBLE SHOWCMD TITLE\n"
+    "  wait-gone HWND [MS]       waits until the window is gone (default 10000 ms)\n"
+    "  post-close HWND           posts WM_CLOSE\n"
+    "  show HWND SHOWCMD         ShowWindowAsync\n"
+    "  set-placement HWND SHOWCMD  GetWindowPlacement, then SetWindowPlacement with SHOWCMD\n"
+    "  foreground                HWND TITLE of the foreground window\n"
+    "  tray-icons                number of icons in the notification area\n";
+
+std::string NameOf(HWND window) {
+    const HANDLE value = GetPropA(window, kNameProperty);
+    if (value == nullptr) {
+        return {};
+    }
+    char name[256] = {};
+    const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(value));
+    const UINT length = GlobalGetAtomNameA(atom, name, sizeof(name));
+    return std::string(name, length);
+}
+
+struct Search {
+    std::string name;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK Collect(HWND window, LPARAM param) {
+    auto& search = *reinterpret_cast<Search*>(param);
+    if (NameOf(window) == search.name) {
+        search.found.push_back(window);
+    }
+    return TRUE;
+}
+
+// The first visible match, else the first match.
+HWND Pick(const std::vector<HWND>& found) {
+    for (HWND window : found) {
+        if (IsWindowVisible(window)) {
+            return window;
+        }
+    }
+    return found.empty() ? nullptr : found.front();
+}
+
+HWND FindForm(const std::string& form) {
+    Search search{form, {}};
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&search));
+    return Pick(search.found);
+}
+
+HWND FindControl(const std::string& form, const std::string& control) {
+    HWND formWindow = FindForm(form);
+    if (formWindow == nullptr) {
+        return nullptr;
+    }
+    Search search{control, {}};
+    EnumChildWindows(formWindow, Collect, reinterpret_cast<LPARAM>(&search));
+    return Pick(search.found);
+}
+
+void PrintRect(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+HWND ParseHandle(const char* text) {
+    const long long value = std::strtoll(text, nullptr, 0);
+    // Handles carry 32 bits; a negative decimal is the sign-extended form.
+    return reinterpret_cast<HWND>(static_cast<LONG_PTR>(static_cast<LONG>(value)));
+}
+
+long long HandleNumber(HWND window) {
+    return static_cast<long long>(reinterpret_cast<LONG_PTR>(window));
+}
+
+std::string ReadText(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) {
+        return {};
+    }
+    std::vector<char> buffer(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
+                        SMTO_ABORTIFHUNG, 2000, &copied);
+    return std::string(buffer.data(), copied < length ? copied : length);
+}
+
+int ListBrowsers(bool enumWindows) {
+    hw::Win32Desktop desktop;
+    hw::WindowList list;
+    if (enumWindows) {
+        // The same callback over EnumWindows, to compare with the listing under the desktop.
+        struct Context {
+            hw::Win32Desktop* desktop;
+            hw::WindowList* list;
+        } context{&desktop, &list};
+        EnumWindows(
+            [](HWND window, LPARAM param) -> BOOL {
+                auto& c = *reinterpret_cast<Context*>(param);
+                return hw::EnumBrowserWindowsProc(*c.desktop, *c.list,
+                                                  reinterpret_cast<hw::WindowHandle>(window));
+            },
+            reinterpret_cast<LPARAM>(&context));
+    } else {
+        hw::ListBrowserWindows(desktop, list, desktop.DesktopWindow());
+    }
+    hw::WindowList children;
+    for (const std::string& entry : list) {
+        const hw::WindowHandle handle = hw::EntryHandle(entry);
+        const auto address = hw::ReadBrowserAddress(desktop, handle, children);
+        std::printf("%s\t%lld\t%s\t%s\t%s\n", entry.c_str(), static_cast<long long>(handle),
+                    hw::EntryTitle(entry).c_str(), address ? address->c_str() : "(none)",
+                    hw::ExtractDomain(address.value_or("")).c_str());
+    }
+    return 0;
+}
+
+BOOL CALLBACK CountTrayIcons(HWND window, LPARAM param) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof(name));
+    // Wine's notification area draws each icon as a window of its own.
+    if (std::string(name) == "__wine_tray_icon" && IsWindowVisible(window)) {
+        ++*reinterpret_cast<int*>(param);
+    }
+    return TRUE;
+}
+
+int Run(const std::vector<std::string>& a) {
+    const std::string& command = a[0];
+    const auto need = [&](std::size_t count) { return a.size() >= count + 1; };
+    hw::Win32Desktop desktop;
+    if (command == "find" && need(1)) {
+        HWND form = FindForm(a[1]);
+        if (form == nullptr) {
+            return 1;
+        }
+        RECT r{};
+        GetWindowRect(form, &r);
+        std::printf("%lld %d %ld %ld %ld %ld\n", HandleNumber(form), IsWindowVisible(form) ? 1 : 0,
+                    r.left, r.top, r.right - r.left, r.bottom - r.top);
+        return 0;
+    }
+    if ((command == "rect" || command == "text" || command == "visible") && need(2)) {
+        HWND control = FindControl(a[1], a[2]);
+        if (control == nullptr) {
+            return 1;
+        }
+        if (command == "rect") {
+            PrintRect(control);
+        } else if (command == "text") {
+            std::printf("%s\n", ReadText(control).c_str());
+        } else {
+            std::printf("%d\n", IsWindowVisible(control) ? 1 : 0);
+        }
+        return 0;
+    }
+    if (command == "controls" && need(1)) {
+        HWND form = FindForm(a[1]);
+        if (form == nullptr) {
+            return 1;
+        }
+        desktop.EnumChildWindows(reinterpret_cast<hw::WindowHandle>(form), [](hw::WindowHandle h) {
+            HWND window = reinterpret_cast<HWND>(h);
+            const std::string name = NameOf(window);
+            if (!name.empty()) {
+                RECT r{};
+                GetWindowRect(window, &r);
+                std::printf("%s %lld %d %ld %ld %ld %ld\n", name.c_str(), HandleNumber(window),
+                            IsWindowVisible(window) ? 1 : 0, r.left, r.top, r.right - r.left,
+                            r.bottom - r.top);
+            }
+            return true;
+        });
+        return 0;
+    }
+    if (command == "close" && need(1)) {
+        HWND form = FindForm(a[1]);
+        return form != nullptr && PostMessageA(form, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    if (command == "list-browsers") {
+        return ListBrowsers(need(1) && a[1] == "--enumwindows");
+    }
+    if (command == "info" && need(1)) {
+        HWND window = ParseHandle(a[1].c_str());
+        const auto handle = reinterpret_cast<hw::WindowHandle>(window);
+        const auto placement = desktop.GetPlacement(handle);
+        std::printf("%d %d %d %s\n", IsWindow(window) ? 1 : 0, desktop.IsVisible(handle) ? 1 : 0,
+                    placement ? placement->showCmd : -1, desktop.Text(handle, 1024).c_str());
+        return IsWindow(window) ? 0 : 1;
+    }
+    if (command == "wait-gone" && need(1)) {
+        HWND window = ParseHandle(a[1].c_str());
+        const DWORD limit = need(2) ? static_cast<DWORD>(std::atol(a[2].c_str())) : 10000;
+        const DWORD start = GetTickCount();
+        while (IsWindow(window)) {
+            if (GetTickCount() - start >= limit) {
+                return 1;
+            }
+            Sleep(50);
+        }
+        return 0;
+    }
+    if (command == "post-close" && need(1)) {
+        return desktop.PostClose(reinterpret_cast<hw::WindowHandle>(ParseHandle(a[1].c_str()))) ? 0
+                                                                                                : 1;
+    }
+    if (command == "show" && need(2)) {
+        desktop.ShowAsync(reinterpret_cast<hw::WindowHandle>(ParseHandle(a[1].c_str())),
+                          std::atoi(a[2].c_str()));
+        return 0;
+    }
+    if (command == "set-placement" && need(2)) {
+        const auto handle = reinterpret_cast<hw::WindowHandle>(ParseHandle(a[1].c_str()));
+        auto placement = desktop.GetPlacement(handle);
+        if (!placement) {
+            return 1;
+        }
+        placement->showCmd = std::atoi(a[2].c_str());
+        return desktop.SetPlacement(handle, *placement) ? 0 : 1;
+    }
+    if (command == "foreground") {
+        const hw::WindowHandle window = desktop.Foreground();
+        std::printf("%lld %s\n", static_cast<long long>(window),
+                    desktop.Text(window, 1024).c_str());
+        return window != 0 ? 0 : 1;
+    }
+    if (command == "tray-icons") {
+        int count = 0;
+        EnumChildWindows(GetDesktopWindow(), CountTrayIcons, reinterpret_cast<LPARAM>(&count));
+        std::printf("%d\n", count);
+        return 0;
+    }
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Plain LF line ends for the shell scripts that read this.
+    _setmode(_fileno(stdout), _O_BINARY);
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    std::fflush(stdout);
+    return status;
+}

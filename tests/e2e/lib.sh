@@ -1,0 +1,266 @@
+# Helpers for end-to-end scenarios. run.sh sources this file in a fresh bash for every scenario
+# (with set -e -o pipefail), after setting up WINEPREFIX, DISPLAY, E2E_TMP and the paths below.
+# A scenario is a function scenario_NAME in tests/e2e/scenarios/*.sh; it passes when it returns 0.
+#
+# Paths the runner exports: REPO, E2E_DIR, E2E_TMP (scratch folder, removed at the end),
+# HW_INSTALL_DIR (unix path of C:\Hushwing), HW_EXE_WIN (C:\Hushwing\Hushwing.exe),
+# HWCTL_EXE, FAKEBROWSER_EXE, E2E_SHOTS, E2E_PIDS (file of PIDs this run started).
+
+# --- running Windows programs --------------------------------------------------------------
+
+# Wine's own chatter on stderr (missing wine32, sound) hides real messages: drop it.
+_wine_filter() {
+    grep -v -E 'wine32 is missing|multiarch needs|dpkg --add-architecture|apt-get install wine32|^ALSA lib|^$' || true
+}
+
+# wine_run EXE ARGS...: runs a Windows program in the foreground, its stderr filtered.
+wine_run() {
+    { wine "$@" 2>&1 1>&3 3>&- | _wine_filter >&2; } 3>&1
+    return "${PIPESTATUS[0]}"
+}
+
+# wine_bg OUTFILE EXE ARGS...: starts a Windows program in the background; prints its PID.
+wine_bg() {
+    local out=$1
+    shift
+    wine "$@" >>"$out" 2>&1 &
+    local pid=$!
+    echo "$pid" >>"$E2E_PIDS"
+    echo "$pid"
+}
+
+# hwctl ARGS...: the control tool (run `hwctl` alone for its commands).
+hwctl() { wine_run "$HWCTL_EXE" "$@"; }
+
+# win_path UNIXPATH: the same file as Wine's Z: drive names it.
+win_path() { local p=$1; echo "Z:${p//\//\\}"; }
+
+# --- waiting and checking ------------------------------------------------------------------
+
+# wait_for SECS CMD...: polls CMD every 0.2 s until it succeeds; fails after SECS seconds.
+wait_for() {
+    local secs=$1
+    shift
+    local deadline=$((SECONDS + secs))
+    while true; do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        if ((SECONDS >= deadline)); then
+            echo "timed out after ${secs}s waiting for: $*" >&2
+            return 1
+        fi
+        sleep 0.2
+    done
+}
+
+# fail MESSAGE: ends the scenario as failed.
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# expect_eq ACTUAL EXPECTED [WHAT]: fails the scenario unless both texts are equal.
+expect_eq() {
+    if [[ "$1" != "$2" ]]; then
+        fail "${3:-value}: expected '$2', got '$1'"
+    fi
+}
+
+# expect_contains TEXT PART [WHAT]: fails the scenario unless TEXT holds PART.
+expect_contains() {
+    if [[ "$1" != *"$2"* ]]; then
+        fail "${3:-text} does not contain '$2': '$1'"
+    fi
+}
+
+# expect_not_contains TEXT PART [WHAT]: fails the scenario when TEXT holds PART.
+expect_not_contains() {
+    if [[ "$1" == *"$2"* ]]; then
+        fail "${3:-text} contains '$2': '$1'"
+    fi
+}
+
+# --- Hushwing ------------------------------------------------------------------------------
+
+# start_hushwing [FORM|-]: starts Hushwing.exe from C:\Hushwing and waits (30 s) until FORM
+# (default frmMainWin) is visible; "-" waits for nothing.
+start_hushwing() {
+    local form=${1:-frmMainWin}
+    [[ -f "$HW_INSTALL_DIR/Hushwing.exe" ]] || fail "Hushwing.exe is not installed (cross build dist/ missing?)"
+    local pid
+    pid=$(cd "$HW_INSTALL_DIR" && wine_bg "$E2E_TMP/hushwing.out" "$HW_EXE_WIN")
+    echo "$pid" >"$E2E_TMP/hushwing.pid"
+    if [[ "$form" != "-" ]]; then
+        wait_for 30 form_visible "$form" || fail "$form did not show"
+    fi
+}
+
+# hushwing_running: true while the Hushwing process started by start_hushwing lives.
+hushwing_running() {
+    [[ -f "$E2E_TMP/hushwing.pid" ]] && kill -0 "$(cat "$E2E_TMP/hushwing.pid")" 2>/dev/null
+}
+
+# wait_hushwing_exit [SECS]: waits (default 15 s) for the Hushwing process to end by itself.
+wait_hushwing_exit() { wait_for "${1:-15}" _hushwing_gone; }
+_hushwing_gone() { ! hushwing_running; }
+
+# stop_hushwing: ends the Hushwing process if it still runs (TERM, then KILL after 5 s).
+stop_hushwing() {
+    hushwing_running || return 0
+    local pid
+    pid=$(cat "$E2E_TMP/hushwing.pid")
+    kill "$pid" 2>/dev/null || true
+    wait_for 5 _hushwing_gone 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
+    rm -f "$E2E_TMP/hushwing.pid"
+}
+
+# form_visible FORM: true when the form's window exists and is visible.
+form_visible() {
+    local line
+    line=$(hwctl find "$1") || return 1
+    [[ $(awk '{print $2}' <<<"$line") == 1 ]]
+}
+
+# form_exists FORM: true when the form's window exists, shown or hidden.
+form_exists() { hwctl find "$1" >/dev/null; }
+
+# control_visible FORM CONTROL: true when the named control is visible.
+control_visible() { [[ $(hwctl visible "$1" "$2") == 1 ]]; }
+
+# control_text FORM CONTROL: prints the control's text.
+control_text() { hwctl text "$1" "$2"; }
+
+# --- mouse and keyboard --------------------------------------------------------------------
+
+# click_at X Y [BUTTON]: a real click at screen coordinates (button 1 left, 3 right).
+click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+
+# click_control FORM CONTROL [BUTTON]: clicks the middle of a named control.
+click_control() {
+    local rect l t w h
+    rect=$(hwctl rect "$1" "$2") || fail "no control $2 on $1"
+    read -r l t w h <<<"$rect"
+    click_at $((l + w / 2)) $((t + h / 2)) "${3:-1}"
+}
+
+# key KEYS...: types key combinations (xdotool names: ctrl+b, alt+F4, Return).
+key() { xdotool key --delay 60 "$@"; }
+
+# type_text TEXT: types text into whatever has the keyboard focus.
+type_text() { xdotool type --delay 30 "$1"; }
+
+# click_tray [BUTTON]: presses the first notification-area icon (Wine's tray at the top left).
+click_tray() { click_at 12 32 "${1:-1}"; }
+
+# tray_icons: prints the number of icons in the notification area.
+tray_icons() { hwctl tray-icons; }
+
+# screenshot NAME: saves the screen as build/e2e-shots/NAME.png.
+screenshot() {
+    mkdir -p "$E2E_SHOTS"
+    import -window root "$E2E_SHOTS/$1.png" 2>/dev/null
+}
+
+# --- settings store and files --------------------------------------------------------------
+
+# reg_add KEY VALUE DATA [TYPE]: writes a registry value (TYPE default REG_SZ).
+reg_add() { wine_run reg add "$1" /v "$2" /t "${4:-REG_SZ}" /d "$3" /f >/dev/null; }
+
+# reg_query KEY VALUE: prints a registry value's data; fails when it is missing.
+reg_query() {
+    local out
+    out=$(wine_run reg query "$1" /v "$2") || return 1
+    out=$(tr -d '\r' <<<"$out" | awk -v v="$2" '
+        { line = $0; sub(/^ +/, "", line) }
+        index(line, v) == 1 {
+            rest = substr(line, length(v) + 1)
+            if (match(rest, /^ +REG_[A-Z_]+ */)) { print substr(rest, RLENGTH + 1); found = 1 }
+        }
+        END { exit found ? 0 : 1 }') || return 1
+    echo "$out"
+}
+
+# reg_delete KEY [VALUE]: deletes a registry key or one value; quiet when missing.
+reg_delete() {
+    if [[ $# -ge 2 ]]; then
+        wine_run reg delete "$1" /v "$2" /f >/dev/null 2>&1 || true
+    else
+        wine_run reg delete "$1" /f >/dev/null 2>&1 || true
+    fi
+}
+
+# seed_quiet_start: no first-run wizard and no tip of the day at the next start.
+seed_quiet_start() {
+    reg_add 'HKCU\Software\Hushwing\General' FirstTime False
+    reg_add 'HKCU\Software\Hushwing\General' 'Show Tips at Startup' 0
+}
+
+# program_file NAME: the unix path of a file in the program folder C:\Hushwing.
+program_file() { echo "$HW_INSTALL_DIR/$1"; }
+
+# system_file NAME: the unix path of a file in the system directory C:\windows\system32.
+system_file() { echo "$WINEPREFIX/drive_c/windows/system32/$1"; }
+
+# --- fake browsers -------------------------------------------------------------------------
+
+# fakebrowser OPTIONS...: opens fake browser windows (see tests/e2e/fakebrowser.cpp for the
+# options; --window starts the next window) and prints the handle of each, one a line, once
+# all are shown. Its log (created/close/destroyed lines) is found with fb_log.
+fakebrowser() {
+    local n log wanted=1 arg pid
+    n=$(ls "$E2E_TMP"/fb-*.log 2>/dev/null | wc -l)
+    log="$E2E_TMP/fb-$n.log"
+    : >"$log"
+    for arg in "$@"; do
+        [[ "$arg" == --window ]] && wanted=$((wanted + 1))
+    done
+    pid=$(wine_bg "$E2E_TMP/fb-$n.out" "$FAKEBROWSER_EXE" --log "$(win_path "$log")" "$@")
+    if ! wait_for 20 _fb_created "$log" "$wanted"; then
+        cat "$E2E_TMP/fb-$n.out" >&2
+        fail "fake browser did not open its windows"
+    fi
+    awk '$1 == "created" {print $2}' "$log"
+}
+_fb_created() { [[ $(grep -c '^created ' "$1") -ge "$2" ]]; }
+
+# fb_log HWND: prints the log file of the fake browser that opened the window.
+fb_log() { grep -l "^created $1 " "$E2E_TMP"/fb-*.log | head -1; }
+
+# fb_was_closed HWND: true when the window has received WM_CLOSE.
+fb_was_closed() { grep -q "^close $1\$" "$(fb_log "$1")"; }
+
+# fb_destroyed HWND: true when the window has been destroyed.
+fb_destroyed() { grep -q "^destroyed $1\$" "$(fb_log "$1")"; }
+
+# window_exists HWND: true while the window exists.
+window_exists() { [[ $(hwctl info "$1" | awk '{print $1}') == 1 ]]; }
+
+# window_visible HWND: true while the window exists and is visible.
+window_visible() { [[ $(hwctl info "$1" | awk '{print $2}') == 1 ]]; }
+
+# kill_started: ends every process this run started (the runner calls it between scenarios).
+kill_started() {
+    local pid
+    [[ -f "$E2E_PIDS" ]] || return 0
+    while read -r pid; do
+        kill "$pid" 2>/dev/null || true
+    done <"$E2E_PIDS"
+    sleep 0.3
+    while read -r pid; do
+        kill -9 "$pid" 2>/dev/null || true
+    done <"$E2E_PIDS"
+    : >"$E2E_PIDS"
+}
+
+# reset_program_state: fresh program folder, no settings, no enciphered settings file.
+reset_program_state() {
+    rm -rf "$HW_INSTALL_DIR"
+    mkdir -p "$HW_INSTALL_DIR"
+    if [[ -d "$REPO/dist/Hushwing" ]]; then
+        cp -r "$REPO/dist/Hushwing/." "$HW_INSTALL_DIR/"
+    fi
+    rm -f "$(system_file qzntlx32.dll)" "$E2E_TMP"/fb-*.log "$E2E_TMP"/fb-*.out
+    reg_delete 'HKCU\Software\Hushwing'
+    reg_delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Hushwing
+}

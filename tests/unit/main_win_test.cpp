@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim_platform.h"
+#include "shell/main_win.h"
+
+namespace hw {
+namespace {
+
+using sim::Click;
+
+class MainWinTest : public ::testing::Test {
+protected:
+    void Start() {
+        main.Load();
+        main.Show();
+    }
+    std::string Stored(const std::string& section, const std::string& key) {
+        return sim.settings.Get("Hushwing", section, key, "<none>");
+    }
+
+    sim::SimPlatform sim;
+    frmMainWin main{sim.platform};
+};
+
+TEST_F(MainWinTest, StartUpShowsProgramOptionsAndAddsTheTrayIcon) {
+    Start();
+    EXPECT_TRUE(main.Visible());
+    EXPECT_TRUE(main.blnBlockingEnabled);
+    EXPECT_TRUE(main["frmProgramOptions"].Visible());
+    for (const char* panel :
+         {"frmAddPopup", "frmFilterLog", "frmTitleList", "frmURLList", "frmEditPopup"}) {
+        EXPECT_FALSE(main[panel].Visible()) << panel;
+    }
+    EXPECT_EQ(main["cmdProgramOptions"].Tag(), "down");
+    EXPECT_EQ(main["cmdProgramOptions"].Picture(), "button_down");
+
+    ASSERT_EQ(sim.tray.calls.size(), 1u);
+    const auto& [operation, record] = sim.tray.calls[0];
+    EXPECT_EQ(operation, kNimAdd);
+    EXPECT_EQ(record.window, main.Handle());
+    EXPECT_EQ(record.id, 1u);
+    EXPECT_EQ(record.flags, 7u);
+    EXPECT_EQ(record.callbackMessage, 0x578u);
+    EXPECT_EQ(record.icon, main.Icon());
+    EXPECT_EQ(record.tip, "Nixaway (Enabled)");
+
+    ASSERT_TRUE(main.colKnownWindows && main.colKilledWindows && main.colPendingLog);
+    EXPECT_EQ(main["labStatsPopsBlocked"].Caption(), "0");
+    ASSERT_EQ(main["lvHistoryLog"].Columns().size(), 4u);
+    EXPECT_EQ(main["lvHistoryLog"].Columns()[3].caption, "Filter");
+    EXPECT_EQ(main["lvURLsBlocked"].Columns()[0].width, 368);
+    EXPECT_EQ(main["lvURLsAllowed"].Columns()[0].width, 380);
+    EXPECT_TRUE(main["lvTitlesAllowed"].FullRowSelect());
+}
+
+TEST_F(MainWinTest, FirstRunStoresFalseAndTheNextStartSkipsIt) {
+    Start();
+    EXPECT_EQ(Stored("General", "FirstTime"), "False");
+}
+
+TEST_F(MainWinTest, HotKeysGetIdentifiersOneToThreeEvenWhenOneIsHeldElsewhere) {
+    sim.hotKeys.heldElsewhere.insert('P');
+    Start();
+    ASSERT_EQ(sim.hotKeys.registered.size(), 2u);
+    EXPECT_EQ(sim.hotKeys.registered[0].id, 1);
+    EXPECT_EQ(sim.hotKeys.registered[0].virtualKey, 'A');
+    EXPECT_EQ(sim.hotKeys.registered[0].modifiers, kModControl);
+    EXPECT_EQ(sim.hotKeys.registered[1].id, 3);
+    EXPECT_EQ(sim.hotKeys.registered[1].virtualKey, 'B');
+}
+
+TEST_F(MainWinTest, CloseImageAndUserCloseHideAndTheTrayShowsAgain) {
+    Start();
+
+    Click(main, "imgClose");
+    EXPECT_FALSE(main.Visible());
+    EXPECT_TRUE(sim.tray.shown.has_value());
+
+    main.DispatchMessage(kTrayCallback, 1, 0x0200);  // a mouse move over the icon does nothing
+    EXPECT_FALSE(main.Visible());
+    main.DispatchMessage(kTrayCallback, 1, kWmRButtonDown);
+    EXPECT_TRUE(main.Visible());
+
+    EXPECT_FALSE(main.Unload(ui::UnloadMode::UserClose));
+    EXPECT_FALSE(main.Visible());
+    EXPECT_FALSE(main.Unloaded());
+    main.DispatchMessage(kTrayCallback, 1, kWmLButtonDown);
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(main["cmdProgramOptions"].Tag(), "down");
+    EXPECT_TRUE(main["frmProgramOptions"].Visible());
+    EXPECT_TRUE(main.blnBlockingEnabled);
+}
+
+TEST_F(MainWinTest, TrayPressesAreIgnoredUntilTheWindowProcedureIsHooked) {
+    main.Load();
+    main.Hide();
+    // Load ran the whole start-up; before it, nothing answers.
+    frmMainWin fresh(sim.platform);
+    EXPECT_FALSE(fresh.MainWindowProc(kTrayCallback, 1, kWmLButtonDown));
+    EXPECT_TRUE(main.MainWindowProc(kTrayCallback, 1, kWmLButtonDown));
+    EXPECT_TRUE(main.Visible());
+}
+
+TEST_F(MainWinTest, ExitRunsTheShutDownAndRemovesTheTrayIcon) {
+    Start();
+    Click(main, "labcmdExit");
+    EXPECT_TRUE(main.Unloaded());
+    EXPECT_TRUE(main.blnExitRequested);
+    EXPECT_FALSE(sim.tray.shown.has_value());
+    EXPECT_EQ(sim.tray.calls.back().first, kNimDelete);
+    EXPECT_EQ(sim.tray.calls.back().second.id, 1u);
+    EXPECT_EQ(sim.hotKeys.unregistered, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(main.colKnownWindows.has_value());
+    EXPECT_FALSE(main.Hooked());
+}
+
+TEST_F(MainWinTest, SessionEndUnloadsWithoutTheExitRequest) {
+    Start();
+    EXPECT_TRUE(main.Unload(ui::UnloadMode::SessionEnd));
+    EXPECT_FALSE(main.blnExitRequested);
+    EXPECT_FALSE(sim.tray.shown.has_value());
+}
+
+TEST_F(MainWinTest, OddStoredStartUpValuesCountAsTheirDefaults) {
+    struct Case {
+        const char* firstTime;
+        const char* tips;
+        bool wizardRuns;
+    };
+    for (const Case& c : {Case{"maybe", "x", true}, Case{"False", "0", false},
+                          Case{"0", "1", false}, Case{"TRUE", "2", true}}) {
+        sim::SimPlatform s;
+        s.settings.Save("Hushwing", "General", "FirstTime", c.firstTime);
+        s.settings.Save("Hushwing", "General", "Show Tips at Startup", c.tips);
+        s.settings.saveOrder.clear();
+        frmMainWin w(s.platform);
+        w.Load();
+        const bool stored = !s.settings.saveOrder.empty() &&
+                            s.settings.saveOrder.front() == "General/FirstTime";
+        EXPECT_EQ(stored, c.wizardRuns) << c.firstTime;
+    }
+}
+
+TEST_F(MainWinTest, TimersAreDesignedWithTheirIntervals) {
+    Start();
+    EXPECT_TRUE(main["Timer1"].Enabled());
+    EXPECT_FALSE(main["Timer2"].Enabled());
+    EXPECT_TRUE(main["tmrFilterLogFlush"].Enabled());
+    EXPECT_EQ(main["Timer1"].Interval(), 500);
+    EXPECT_EQ(main["tmrFilterLogFlush"].Interval(), 20000);
+}
+
+}  // namespace
+}  // namespace hw

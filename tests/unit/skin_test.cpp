@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim_platform.h"
+#include "shell/skin.h"
+
+namespace hw {
+namespace {
+
+constexpr ui::FormSpec kForm{"frmTest", "Test", 200, 100, "bg_dialog"};
+constexpr ui::ControlSpec kLayout[] = {
+    {ui::Kind::Image, "imgButtonUp", nullptr, {0, 0, 95, 22}, "", "", "button_up", ui::kHidden},
+    {ui::Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", ui::kHidden},
+    {ui::Kind::Image, "imgCheckOn", nullptr, {0, 0, 12, 12}, "", "", "check_on", ui::kHidden},
+    {ui::Kind::Image, "imgCheckOff", nullptr, {0, 0, 12, 12}, "", "", "check_off", ui::kHidden},
+    {ui::Kind::Image, "cmdGo", nullptr, {10, 10, 95, 22}, "", "", "button_up"},
+    {ui::Kind::Label, "labcmdGo", nullptr, {10, 10, 95, 22}, "Go"},
+    {ui::Kind::Image, "chkThing", nullptr, {10, 40, 12, 12}, "", "", "check_off"},
+    {ui::Kind::Label, "Label1", nullptr, {26, 40, 80, 14}, "Thing"},
+};
+
+class TestForm : public skin::SkinnedForm {
+public:
+    explicit TestForm(ui::IUiHost& host) : SkinnedForm(host, kForm, kLayout) {
+        BindButton("cmdGo", [this] {
+            ++clicks;
+            pictureAtClick = Get("cmdGo").Picture();
+        });
+    }
+    int clicks = 0;
+    std::string pictureAtClick;
+
+protected:
+    void OnControlEvent(ui::Control& control, ui::Event event, const ui::EventArgs&) override {
+        if (event == ui::Event::Click && control.Name() == "chkThing") {
+            skin::ToggleCheck(control);
+        }
+    }
+};
+
+struct SkinTest : ::testing::Test {
+    sim::SimUiHost host;
+    TestForm form{host};
+    SkinTest() { form.Load(); }
+};
+
+TEST_F(SkinTest, ImageAndCaptionLabelPressTheImageAndClickAfterRaising) {
+    for (const char* target : {"cmdGo", "labcmdGo"}) {
+        sim::Press(form, target);
+        EXPECT_EQ(form["cmdGo"].Tag(), "down") << target;
+        EXPECT_EQ(form["cmdGo"].Picture(), "button_down");
+        EXPECT_EQ(form["labcmdGo"].Picture(), "");  // the label never changes
+        sim::Release(form, target);
+        form.Dispatch(form[target], ui::Event::Click, {1});
+    }
+    EXPECT_EQ(form.clicks, 2);
+    EXPECT_EQ(form.pictureAtClick, "button_up");
+}
+
+TEST_F(SkinTest, PressReleasedAwayRaisesWithoutAction) {
+    sim::Press(form, "cmdGo");
+    sim::Release(form, "cmdGo");
+    EXPECT_EQ(form["cmdGo"].Tag(), "up");
+    EXPECT_EQ(form.clicks, 0);
+}
+
+TEST_F(SkinTest, OnlyTheLeftButtonPresses) {
+    sim::Press(form, "cmdGo", 2);
+    EXPECT_EQ(form["cmdGo"].Tag(), "");
+    EXPECT_EQ(form["cmdGo"].Picture(), "button_up");
+}
+
+TEST_F(SkinTest, CheckToggleTableAndTheTextBesideItChangesNothing) {
+    struct Case {
+        const char* before;
+        const char* after;
+        const char* picture;
+    };
+    for (const Case& c : {Case{"false", "true", "check_on"}, Case{"FALSE", "true", "check_on"},
+                          Case{"true", "false", "check_off"}, Case{"", "false", "check_off"},
+                          Case{"maybe", "false", "check_off"}}) {
+        form["chkThing"].SetTag(c.before);
+        sim::Click(form, "Label1");
+        EXPECT_EQ(form["chkThing"].Tag(), c.before);
+        sim::Click(form, "chkThing");
+        EXPECT_EQ(form["chkThing"].Tag(), c.after) << c.before;
+        EXPECT_EQ(form["chkThing"].Picture(), c.picture) << c.before;
+    }
+}
+
+TEST_F(SkinTest, OnlyTheLeftButtonAloneDragsTheSurface) {
+    for (int buttons : {1, 2, 3, 0}) {
+        ui::EventArgs args;
+        args.button = buttons;
+        form.DispatchSurface(ui::Event::MouseMove, args);
+    }
+    EXPECT_EQ(host.drags, 1);
+}
+
+}  // namespace
+}  // namespace hw
