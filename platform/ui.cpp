@@ -20,9 +20,16 @@ Control::Control(Form& form, const ControlSpec& spec, int index)
     if (kind_ == Kind::Timer) {
         visible_ = false;
     }
+    if (kind_ == Kind::Image) {
+        // An image's layout caption is the word it starts with.
+        tag_ = std::move(caption_);
+        caption_.clear();
+    }
 }
 
-void Control::Notify(Change change) { form_.Changed(*this, change); }
+void Control::Notify(Change change) {
+    form_.Changed(*this, change);
+}
 
 void Control::SetVisible(bool visible) {
     if (visible_ == visible) {
@@ -223,7 +230,9 @@ void Form::Hide() {
     }
 }
 
-bool Form::Visible() const { return window_ && window_->Visible(); }
+bool Form::Visible() const {
+    return window_ && window_->Visible();
+}
 
 void Form::BringToFront() {
     if (window_) {
@@ -231,14 +240,18 @@ void Form::BringToFront() {
     }
 }
 
-WindowHandle Form::Handle() const { return window_ ? window_->Handle() : 0; }
+WindowHandle Form::Handle() const {
+    return window_ ? window_->Handle() : 0;
+}
 
 IconHandle Form::SetIconFromFile(const std::string& path) {
     Load();
     return window_->LoadIconFile(path);
 }
 
-IconHandle Form::Icon() const { return window_ ? window_->Icon() : 0; }
+IconHandle Form::Icon() const {
+    return window_ ? window_->Icon() : 0;
+}
 
 void Form::BeginDrag() {
     if (window_) {

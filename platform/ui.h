@@ -49,7 +49,7 @@ struct ControlSpec {
     const char* name;
     const char* parent;  // nullptr: the form itself
     Rect rect;
-    const char* caption = "";
+    const char* caption = "";  // an image's: the word it starts with ("up", "false")
     const char* tooltip = "";
     const char* picture = "";  // skin picture name, for images and panels
     unsigned flags = kNone;
@@ -93,7 +93,7 @@ enum class Change {
     Columns,
     Selection,
     Focus,
-    Timer,    // a timer switched on or off
+    Timer,  // a timer switched on or off
     Scroll,
     Enabled,  // any other control enabled or disabled
 };
@@ -106,7 +106,7 @@ struct ListColumn {
 };
 
 class Control {
-public:
+  public:
     Control(Form& form, const ControlSpec& spec, int index);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -175,7 +175,7 @@ public:
     void AcceptNativeText(std::string text) { text_ = std::move(text); }
     void AcceptNativeSelection(int index) { selected_ = index; }
 
-private:
+  private:
     friend class Form;
     void Notify(Change change);
 
@@ -204,7 +204,7 @@ private:
 
 // The native side of one form, made by the host.
 class IFormWindow {
-public:
+  public:
     virtual ~IFormWindow() = default;
     virtual WindowHandle Handle() const = 0;
     virtual void Update(Control& control, Change change) = 0;
@@ -221,7 +221,7 @@ public:
 };
 
 class IUiHost {
-public:
+  public:
     virtual ~IUiHost() = default;
     virtual std::unique_ptr<IFormWindow> CreateWindowFor(Form& form) = 0;
     // Shows the form and runs a nested message loop until it closes.
@@ -236,7 +236,7 @@ public:
 enum class UnloadMode { UserClose = 0, ProgramCode = 1, SessionEnd = 2, TaskManager = 3 };
 
 class Form {
-public:
+  public:
     Form(IUiHost& host, const FormSpec& spec, std::span<const ControlSpec> layout);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -266,7 +266,8 @@ public:
     // Shows the form modally; returns when it has closed.
     void ShowModal();
     bool Modal() const { return modal_; }
-    // Asks the form to unload: Form_QueryUnload may cancel, else Form_Unload runs and the window goes.
+    // Asks the form to unload: Form_QueryUnload may cancel, else Form_Unload runs and the window
+    // goes.
     bool Unload(UnloadMode mode);
     bool Unloaded() const { return unloaded_; }
 
@@ -284,7 +285,7 @@ public:
     // Called by Control when its state changed.
     void Changed(Control& control, Change change);
 
-protected:
+  protected:
     virtual void Form_Load() {}
     // Returns true to cancel the unload.
     virtual bool Form_QueryUnload(UnloadMode) { return false; }
@@ -294,7 +295,7 @@ protected:
     virtual void Form_KeyDown(int) {}
     virtual bool OnMessage(unsigned, std::uintptr_t, std::intptr_t) { return false; }
 
-private:
+  private:
     friend class Control;
     IUiHost& host_;
     FormSpec spec_;

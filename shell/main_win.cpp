@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "filterlists/filter_list.h"
 #include "shell/main_win_layout.h"
 
 namespace hw {
@@ -9,23 +10,6 @@ namespace hw {
 namespace {
 
 constexpr const char* kGeneral = "General";
-
-bool ReadTruthWord(const std::string& text, bool fallback) {
-    const std::string word = skin::LowerWord(text);
-    if (word == "true") {
-        return true;
-    }
-    if (word == "false") {
-        return false;
-    }
-    // A number counts as a truth value the way the settings store's readers take it.
-    char* end = nullptr;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    if (!text.empty() && end != nullptr && *end == '\0') {
-        return number != 0;
-    }
-    return fallback;
-}
 
 long ReadWholeNumber(const std::string& text, long fallback) {
     char* end = nullptr;
@@ -46,6 +30,7 @@ frmMainWin::frmMainWin(Platform& platform)
 frmMainWin::~frmMainWin() = default;
 
 void frmMainWin::BindButtons() {
+    BindTabs();
     BindButton("cmdExit", [this] { ExitProgram(); });
 }
 
@@ -66,6 +51,13 @@ void frmMainWin::Form_Load() {
     // 4. Options.
     LoadOptions();
     // 5. The lists, in their order.
+    const std::string folder = platform_.system.ProgramFolder();
+    std::vector<std::string>* lists[] = {&colURLFilter, &colURLAllow, &colTitleFilter,
+                                         &colTitleAllow, &colAdultFilter};
+    for (std::size_t i = 0; i < kListFilesInLoadOrder.size(); ++i) {
+        *lists[i] = LoadFilterList(platform_.files, platform_.locale, folder,
+                                   std::string(kListFilesInLoadOrder[i]));
+    }
     // 6. Tray icon.
     AddTrayIcon();
     // 7. Statistics.
@@ -105,12 +97,12 @@ void frmMainWin::AddListViewColumns() {
         int width;
     };
     static constexpr Column kColumns[] = {
-        {"lvHistoryLog", 1, "When", 90},     {"lvHistoryLog", 2, "Title", 130},
-        {"lvHistoryLog", 3, "URL", 130},     {"lvHistoryLog", 4, "Filter", 75},
-        {"lvTitlesBlocked", 1, "", 380},     {"lvTitlesBlocked", 2, "", 100},
-        {"lvTitlesAllowed", 1, "", 380},     {"lvTitlesAllowed", 2, "", 100},
-        {"lvURLsBlocked", 1, "", 368},       {"lvURLsBlocked", 2, "", 100},
-        {"lvURLsAllowed", 1, "", 380},       {"lvURLsAllowed", 2, "", 100},
+        {"lvHistoryLog", 1, "When", 90}, {"lvHistoryLog", 2, "Title", 130},
+        {"lvHistoryLog", 3, "URL", 130}, {"lvHistoryLog", 4, "Filter", 75},
+        {"lvTitlesBlocked", 1, "", 380}, {"lvTitlesBlocked", 2, "", 100},
+        {"lvTitlesAllowed", 1, "", 380}, {"lvTitlesAllowed", 2, "", 100},
+        {"lvURLsBlocked", 1, "", 368},   {"lvURLsBlocked", 2, "", 100},
+        {"lvURLsAllowed", 1, "", 380},   {"lvURLsAllowed", 2, "", 100},
     };
     for (const Column& c : kColumns) {
         Get(c.view).AddColumn(c.position, c.caption, c.width);
@@ -183,7 +175,19 @@ void frmMainWin::ExitProgram() {
     Unload(ui::UnloadMode::ProgramCode);
 }
 
-void frmMainWin::imgClose_Click() { Hide(); }
+void frmMainWin::imgClose_Click() {
+    Hide();
+}
+
+void frmMainWin::ReorganiseCollection(std::vector<std::string>& collection) {
+    collection = hw::ReorganiseCollection(std::move(collection), platform_.locale,
+                                          [this](bool on) { Get("Timer1").SetEnabled(on); });
+}
+
+void frmMainWin::WriteFilterList(const std::vector<std::string>& collection,
+                                 const std::string& fileName) {
+    hw::WriteFilterList(platform_.files, platform_.system.ProgramFolder(), fileName, collection);
+}
 
 void frmMainWin::ShowFromTray() {
     Show();
@@ -202,8 +206,13 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
         }
         return;
     }
-    if (event == ui::Event::Click && name == "imgClose") {
+    if (event != ui::Event::Click) {
+        return;
+    }
+    if (name == "imgClose") {
         imgClose_Click();
+    } else {
+        OptionClick(name);
     }
 }
 
@@ -224,20 +233,8 @@ bool frmMainWin::MainWindowProc(unsigned message, std::uintptr_t, std::intptr_t 
     return false;
 }
 
-void frmMainWin::SetFullRowSelect(ui::Control& listView) { listView.SetFullRowSelect(); }
-
-void frmMainWin::HideAllPanels() {
-    for (const char* panel : {"frmProgramOptions", "frmAddPopup", "frmFilterLog", "frmTitleList",
-                              "frmURLList", "frmEditPopup"}) {
-        Get(panel).SetVisible(false);
-    }
-}
-
-void frmMainWin::RaisePanelButtons() {
-    for (const char* tab :
-         {"cmdProgramOptions", "cmdAddPopup", "cmdURLList", "cmdTitleList", "cmdHistoryLog"}) {
-        skin::RaiseButton(Get(tab));
-    }
+void frmMainWin::SetFullRowSelect(ui::Control& listView) {
+    listView.SetFullRowSelect();
 }
 
 int frmMainWin::RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey) {
@@ -256,17 +253,15 @@ void frmMainWin::UnregisterAppHotKeys(WindowHandle window) {
 void frmMainWin::RunFirstTimeWizard() {}
 void frmMainWin::ShowTipOfTheDay() {}
 void frmMainWin::ReadSecretFile() {}
-void frmMainWin::LoadOptions() {}
-void frmMainWin::SaveOptions() {}
-void frmMainWin::SetLoadOnStartup(bool) {}
 void frmMainWin::PrivacyCleanup() {}
 void frmMainWin::FlushLog() {}
 void frmMainWin::Timer1_Timer() {}
 void frmMainWin::Timer2_Timer() {}
-void frmMainWin::tmrFilterLogFlush_Timer() { FlushLog(); }
-void frmMainWin::ReorganiseCollection(std::vector<std::string>&) {}
+void frmMainWin::tmrFilterLogFlush_Timer() {
+    FlushLog();
+}
 void frmMainWin::WriteToSecretFile() {}
-void frmMainWin::WriteFilterList(const std::vector<std::string>&, const std::string&) {}
+void frmMainWin::LoadLogView() {}
 void frmMainWin::AddToLog(const std::string&, const std::string&, const std::string&,
                           const std::string&) {}
 void frmMainWin::DoKill(WindowHandle, bool) {}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/browser_windows.h"
 #include "engine/engine_state.h"
 #include "platform/platform.h"
 #include "shell/skin.h"
@@ -18,8 +19,11 @@ constexpr unsigned kWmRButtonDown = 0x0204;
 constexpr unsigned kTrayCallback = 0x578;
 constexpr unsigned kTrayIconId = 1;
 
+// A stored truth value: true/false in any case, or a number (true unless 0); else the fallback.
+bool ReadTruthWord(const std::string& text, bool fallback);
+
 class frmMainWin : public skin::SkinnedForm {
-public:
+  public:
     explicit frmMainWin(Platform& platform);
     ~frmMainWin() override;
 
@@ -41,6 +45,7 @@ public:
     bool blnPasswordSet = false;
     long long lngPopsBlocked = 0;
     EngineState engine;
+    WindowLists windowLists;
 
     // Operations other windows and the hot keys call.
     void ReorganiseCollection(std::vector<std::string>& collection);
@@ -66,18 +71,30 @@ public:
     bool MainWindowProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     bool Hooked() const { return hooked_; }
 
+    // Program options.
+    bool OptionClick(const std::string& name);
+    void SoundOptionClick(ui::Control& clicked, ui::Control& other);
+    void chkDynamicBlock_Click();
+
+    // Panels and tabs.
+    void ShowAddPopupPanel();
+    void FillTitleLists();
+    void FillURLLists();
+    void LoadLogView();
+
     void ExitProgram();
     void RefreshStatistics();
 
-protected:
+  protected:
     void Form_Load() override;
     bool Form_QueryUnload(ui::UnloadMode mode) override;
     void Form_Unload() override;
     void OnControlEvent(ui::Control& control, ui::Event event, const ui::EventArgs& args) override;
     bool OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
 
-private:
+  private:
     void BindButtons();
+    void BindTabs();
     void RunFirstTimeWizard();
     void ShowTipOfTheDay();
     void AddTrayIcon();
@@ -91,6 +108,7 @@ private:
 
     Platform& platform_;
     bool hooked_ = false;
+    std::vector<std::string> tabsBeforePress_;
 };
 
 }  // namespace hw

@@ -12,9 +12,13 @@ std::string LowerWord(std::string_view word) {
     return lower;
 }
 
-bool IsOn(const ui::Control& control) { return LowerWord(control.Tag()) == kTrue; }
+bool IsOn(const ui::Control& control) {
+    return LowerWord(control.Tag()) == kTrue;
+}
 
-bool IsDown(const ui::Control& image) { return LowerWord(image.Tag()) == kDown; }
+bool IsDown(const ui::Control& image) {
+    return LowerWord(image.Tag()) == kDown;
+}
 
 void ShowHolder(ui::Control& target, const char* holder) {
     target.SetPicture(target.Owner()[holder].Picture());
@@ -35,14 +39,23 @@ void SetCheck(ui::Control& check, bool on) {
     check.SetTag(on ? kTrue : kFalse);
 }
 
-void ToggleCheck(ui::Control& check) { SetCheck(check, LowerWord(check.Tag()) == kFalse); }
+void ToggleCheck(ui::Control& check) {
+    SetCheck(check, LowerWord(check.Tag()) == kFalse);
+}
 
 void SetOption(ui::Control& option, bool selected) {
     ShowHolder(option, selected ? "optCheckOn" : "optCheckOff");
     option.SetTag(selected ? kTrue : kFalse);
 }
 
-void DragForm(ui::Form& form) { form.BeginDrag(); }
+bool ReleasedOver(const ui::Control& control, const ui::EventArgs& args) {
+    const Rect& r = control.Bounds();
+    return args.x >= 0 && args.y >= 0 && args.x < r.width && args.y < r.height;
+}
+
+void DragForm(ui::Form& form) {
+    form.BeginDrag();
+}
 
 void SkinnedForm::BindButton(const std::string& image, Action action, Guard guard) {
     buttons_[image] = Binding{std::move(action), std::move(guard)};
@@ -69,7 +82,7 @@ void SkinnedForm::OnEvent(ui::Control& control, ui::Event event, const ui::Event
             break;
         case ui::Event::MouseUp:
             if (args.button == 1) {
-                binding.guard.release ? binding.guard.release() : RaiseButton(image);
+                binding.guard.release ? binding.guard.release(args) : RaiseButton(image);
             }
             break;
         case ui::Event::Click:

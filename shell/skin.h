@@ -30,23 +30,27 @@ void ToggleCheck(ui::Control& check);
 void SetCheck(ui::Control& check, bool on);
 void SetOption(ui::Control& option, bool selected);
 
+// Whether a release at args (control coordinates) is over the control, so a click follows.
+bool ReleasedOver(const ui::Control& control, const ui::EventArgs& args);
+
 // Moves the window with the pointer, as a title-bar drag does; a drag that cannot start is ignored.
 void DragForm(ui::Form& form);
 
 // A form whose image buttons, caption labels and surface drag behave as the skin says; the form
 // binds each button to its action and handles its other controls in OnControlEvent.
 class SkinnedForm : public ui::Form {
-public:
+  public:
     using Action = std::function<void()>;
     // Press and release rules for buttons that stay pressed in some state.
     struct Guard {
-        std::function<void()> press;    // replaces the plain press
-        std::function<void()> release;  // replaces the plain release; empty: the plain one
+        std::function<void()> press;  // replaces the plain press
+        // Replaces the plain release; empty: the plain one.
+        std::function<void(const ui::EventArgs&)> release;
     };
 
     using ui::Form::Form;
 
-protected:
+  protected:
     // image: the image control's name ("cmdExit"); its caption label is "lab" + image.
     void BindButton(const std::string& image, Action action, Guard guard = {});
     void OnEvent(ui::Control& control, ui::Event event, const ui::EventArgs& args) final;
@@ -54,7 +58,7 @@ protected:
     // Every event that is not an image button's.
     virtual void OnControlEvent(ui::Control&, ui::Event, const ui::EventArgs&) {}
 
-private:
+  private:
     struct Binding {
         Action action;
         Guard guard;

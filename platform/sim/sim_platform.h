@@ -31,9 +31,9 @@ struct SimPlatform {
     // Few iterations keep tests fast; the format and checks are the program's own.
     SimPasswordHasher passwords{1000};
 
-    Platform platform{ui,       desktop,  hotKeys, tray,     sound,  browsers,
-                      services, settings, registry, shell,   urlCache, files,
-                      system,   clock,    random,  locale,   messageBox, passwords};
+    Platform platform{ui,       desktop,  hotKeys,  tray,   sound,      browsers,
+                      services, settings, registry, shell,  urlCache,   files,
+                      system,   clock,    random,   locale, messageBox, passwords};
 };
 
 }  // namespace hw::sim

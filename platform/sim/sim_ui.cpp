@@ -6,7 +6,7 @@
 namespace hw::sim {
 
 class SimFormWindow : public ui::IFormWindow {
-public:
+  public:
     SimFormWindow(SimUiHost& host, ui::Form& form, WindowHandle handle)
         : host_(host), form_(form), handle_(handle) {}
     WindowHandle Handle() const override { return handle_; }
@@ -32,7 +32,7 @@ public:
         host_.Forget(form_);
     }
 
-private:
+  private:
     SimUiHost& host_;
     ui::Form& form_;
     WindowHandle handle_;
@@ -89,10 +89,9 @@ void SimUiHost::Forget(ui::Form& form) {
 void SimUiHost::Advance(int milliseconds) {
     const long long end = now_ + milliseconds;
     for (;;) {
-        auto next = std::min_element(timers_.begin(), timers_.end(),
-                                     [](const TimerState& a, const TimerState& b) {
-                                         return a.due < b.due;
-                                     });
+        auto next = std::min_element(
+            timers_.begin(), timers_.end(),
+            [](const TimerState& a, const TimerState& b) { return a.due < b.due; });
         if (next == timers_.end() || next->due > end) {
             break;
         }
@@ -120,6 +119,13 @@ void Release(ui::Form& form, const std::string& control, int button) {
     form.Dispatch(form[control], ui::Event::MouseUp, Button(button));
 }
 
+void ReleaseAway(ui::Form& form, const std::string& control) {
+    ui::EventArgs args = Button(1);
+    args.x = -10;
+    args.y = -10;
+    form.Dispatch(form[control], ui::Event::MouseUp, args);
+}
+
 void Click(ui::Form& form, const std::string& control) {
     Press(form, control);
     Release(form, control);
@@ -145,6 +151,8 @@ void SelectItem(ui::Form& form, const std::string& control, int index) {
     form.Dispatch(c, ui::Event::Click, Button(1));
 }
 
-void Key(ui::Form& form, int virtualKey) { form.DispatchKey(virtualKey); }
+void Key(ui::Form& form, int virtualKey) {
+    form.DispatchKey(virtualKey);
+}
 
 }  // namespace hw::sim

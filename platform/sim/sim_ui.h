@@ -11,7 +11,7 @@
 namespace hw::sim {
 
 class SimUiHost : public ui::IUiHost {
-public:
+  public:
     using Responder = std::function<void(ui::Form&)>;
 
     std::unique_ptr<ui::IFormWindow> CreateWindowFor(ui::Form& form) override;
@@ -31,7 +31,7 @@ public:
     int doEventsCalls = 0;
     int drags = 0;  // window drags started
 
-private:
+  private:
     friend class SimFormWindow;
     struct TimerState {
         ui::Control* control;
@@ -49,6 +49,8 @@ private:
 // Driving a form by control name, as a user would.
 void Press(ui::Form& form, const std::string& control, int button = 1);
 void Release(ui::Form& form, const std::string& control, int button = 1);
+// A release with the pointer moved off the control: no click follows.
+void ReleaseAway(ui::Form& form, const std::string& control);
 // Press, release and click, in that order.
 void Click(ui::Form& form, const std::string& control);
 void DblClick(ui::Form& form, const std::string& control);

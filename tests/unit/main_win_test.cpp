@@ -9,7 +9,7 @@ namespace {
 using sim::Click;
 
 class MainWinTest : public ::testing::Test {
-protected:
+  protected:
     void Start() {
         main.Load();
         main.Show();
@@ -135,8 +135,8 @@ TEST_F(MainWinTest, OddStoredStartUpValuesCountAsTheirDefaults) {
         s.settings.saveOrder.clear();
         frmMainWin w(s.platform);
         w.Load();
-        const bool stored = !s.settings.saveOrder.empty() &&
-                            s.settings.saveOrder.front() == "General/FirstTime";
+        const bool stored =
+            !s.settings.saveOrder.empty() && s.settings.saveOrder.front() == "General/FirstTime";
         EXPECT_EQ(stored, c.wizardRuns) << c.firstTime;
     }
 }

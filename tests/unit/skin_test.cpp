@@ -12,14 +12,14 @@ constexpr ui::ControlSpec kLayout[] = {
     {ui::Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", ui::kHidden},
     {ui::Kind::Image, "imgCheckOn", nullptr, {0, 0, 12, 12}, "", "", "check_on", ui::kHidden},
     {ui::Kind::Image, "imgCheckOff", nullptr, {0, 0, 12, 12}, "", "", "check_off", ui::kHidden},
-    {ui::Kind::Image, "cmdGo", nullptr, {10, 10, 95, 22}, "", "", "button_up"},
+    {ui::Kind::Image, "cmdGo", nullptr, {10, 10, 95, 22}, "up", "", "button_up"},
     {ui::Kind::Label, "labcmdGo", nullptr, {10, 10, 95, 22}, "Go"},
-    {ui::Kind::Image, "chkThing", nullptr, {10, 40, 12, 12}, "", "", "check_off"},
+    {ui::Kind::Image, "chkThing", nullptr, {10, 40, 12, 12}, "false", "", "check_off"},
     {ui::Kind::Label, "Label1", nullptr, {26, 40, 80, 14}, "Thing"},
 };
 
 class TestForm : public skin::SkinnedForm {
-public:
+  public:
     explicit TestForm(ui::IUiHost& host) : SkinnedForm(host, kForm, kLayout) {
         BindButton("cmdGo", [this] {
             ++clicks;
@@ -29,7 +29,7 @@ public:
     int clicks = 0;
     std::string pictureAtClick;
 
-protected:
+  protected:
     void OnControlEvent(ui::Control& control, ui::Event event, const ui::EventArgs&) override {
         if (event == ui::Event::Click && control.Name() == "chkThing") {
             skin::ToggleCheck(control);
@@ -58,14 +58,14 @@ TEST_F(SkinTest, ImageAndCaptionLabelPressTheImageAndClickAfterRaising) {
 
 TEST_F(SkinTest, PressReleasedAwayRaisesWithoutAction) {
     sim::Press(form, "cmdGo");
-    sim::Release(form, "cmdGo");
+    sim::ReleaseAway(form, "cmdGo");
     EXPECT_EQ(form["cmdGo"].Tag(), "up");
     EXPECT_EQ(form.clicks, 0);
 }
 
 TEST_F(SkinTest, OnlyTheLeftButtonPresses) {
     sim::Press(form, "cmdGo", 2);
-    EXPECT_EQ(form["cmdGo"].Tag(), "");
+    EXPECT_EQ(form["cmdGo"].Tag(), "up");
     EXPECT_EQ(form["cmdGo"].Picture(), "button_up");
 }
 
