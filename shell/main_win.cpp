@@ -31,6 +31,10 @@ frmMainWin::~frmMainWin() = default;
 
 void frmMainWin::BindButtons() {
     BindTabs();
+    BindLock();
+    BindLog();
+    BindTray();
+    BindBossKey();
     BindButton("cmdExit", [this] { ExitProgram(); });
 }
 
@@ -206,6 +210,9 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
         }
         return;
     }
+    if (LockEvent(control, event) || LogEvent(control, event)) {
+        return;
+    }
     if (event != ui::Event::Click) {
         return;
     }
@@ -217,53 +224,16 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
 }
 
 bool frmMainWin::OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    return MainWindowProc(message, wParam, lParam);
-}
-
-bool frmMainWin::MainWindowProc(unsigned message, std::uintptr_t, std::intptr_t lParam) {
-    if (!hooked_) {
-        return false;
-    }
-    if (message == kTrayCallback) {
-        if (lParam == kWmLButtonDown || lParam == kWmRButtonDown) {
-            ShowFromTray();
-        }
-        return true;
-    }
-    return false;
+    return TrayMessage(message, wParam, lParam) || MainWindowProc(message, wParam, lParam);
 }
 
 void frmMainWin::SetFullRowSelect(ui::Control& listView) {
     listView.SetFullRowSelect();
 }
 
-int frmMainWin::RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey) {
-    // The identifier is used up even when the system refuses the key.
-    const int id = ++engine.hotKeyCount;
-    return platform_.hotKeys.Register(window, id, modifiers, virtualKey) ? 1 : 0;
-}
-
-void frmMainWin::UnregisterAppHotKeys(WindowHandle window) {
-    for (int id = 1; id <= engine.hotKeyCount; ++id) {
-        platform_.hotKeys.Unregister(window, id);
-    }
-}
-
 // Operations whose subsystems do their least until they are built.
 void frmMainWin::RunFirstTimeWizard() {}
 void frmMainWin::ShowTipOfTheDay() {}
-void frmMainWin::ReadSecretFile() {}
 void frmMainWin::PrivacyCleanup() {}
-void frmMainWin::FlushLog() {}
-void frmMainWin::Timer1_Timer() {}
-void frmMainWin::Timer2_Timer() {}
-void frmMainWin::tmrFilterLogFlush_Timer() {
-    FlushLog();
-}
-void frmMainWin::WriteToSecretFile() {}
-void frmMainWin::LoadLogView() {}
-void frmMainWin::AddToLog(const std::string&, const std::string&, const std::string&,
-                          const std::string&) {}
-void frmMainWin::DoKill(WindowHandle, bool) {}
 
 }  // namespace hw

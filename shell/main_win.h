@@ -55,35 +55,57 @@ class frmMainWin : public skin::SkinnedForm {
                   const std::string& reason);
     void DoKill(WindowHandle window, bool kill);
 
-    // Start-up and shut-down steps of other subsystems.
-    void ReadSecretFile();
+    // Lifecycle.
+    void ExitProgram();
+    void RefreshStatistics();
+    void ShowFromTray();
+    bool Hooked() const { return hooked_; }
+    void SetFullRowSelect(ui::Control& listView);
+
+    // Program options.
     void LoadOptions();
     void SaveOptions();
     void SetLoadOnStartup(bool enabled);
-    void PrivacyCleanup();
-    void FlushLog();
-    void HideAllPanels();
-    void RaisePanelButtons();
-    void SetFullRowSelect(ui::Control& listView);
-    int RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey);
-    void UnregisterAppHotKeys(WindowHandle window);
-    // The window procedure's own messages: hot keys and the tray callback.
-    bool MainWindowProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
-    bool Hooked() const { return hooked_; }
-
-    // Program options.
     bool OptionClick(const std::string& name);
     void SoundOptionClick(ui::Control& clicked, ui::Control& other);
     void chkDynamicBlock_Click();
 
     // Panels and tabs.
+    void HideAllPanels();
+    void RaisePanelButtons();
     void ShowAddPopupPanel();
     void FillTitleLists();
     void FillURLLists();
-    void LoadLogView();
 
-    void ExitProgram();
-    void RefreshStatistics();
+    // Enciphered settings file and the adult-filter lock.
+    void ReadSecretFile();
+    void BindLock();
+    bool LockEvent(ui::Control& control, ui::Event event);
+
+    // History log and the Blocking Log panel.
+    void FlushLog();
+    void LoadLogView();
+    void tmrFilterLogFlush_Timer();
+    void BindLog();
+    bool LogEvent(ui::Control& control, ui::Event event);
+
+    // Block notification, Messenger control, tray tip and the blocking switch.
+    void Timer2_Timer();
+    void BindTray();
+    bool TrayMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+
+    // The blocking poll.
+    void Timer1_Timer();
+
+    // Hot keys, the window procedure, manual block and the boss key.
+    int RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey);
+    void UnregisterAppHotKeys(WindowHandle window);
+    // The window procedure's own messages: hot keys and the tray callback.
+    bool MainWindowProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    void BindBossKey();
+
+    // Privacy clean-up.
+    void PrivacyCleanup();
 
   protected:
     void Form_Load() override;
@@ -100,11 +122,7 @@ class frmMainWin : public skin::SkinnedForm {
     void AddTrayIcon();
     void RemoveTrayIcon();
     void AddListViewColumns();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void tmrFilterLogFlush_Timer();
     void imgClose_Click();
-    void ShowFromTray();
 
     Platform& platform_;
     bool hooked_ = false;

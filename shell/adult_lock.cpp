@@ -1,0 +1,16 @@
+// The enciphered settings file and the adult-filter lock.
+#include "shell/main_win.h"
+
+namespace hw {
+
+void frmMainWin::ReadSecretFile() {}
+
+void frmMainWin::WriteToSecretFile() {}
+
+void frmMainWin::BindLock() {}
+
+bool frmMainWin::LockEvent(ui::Control&, ui::Event) {
+    return false;
+}
+
+}  // namespace hw
