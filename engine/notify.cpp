@@ -3,6 +3,12 @@
 
 namespace hw {
 
+void frmMainWin::NotifyBlocked() {}
+
 void frmMainWin::Timer2_Timer() {}
+
+int frmMainWin::GetMessengerStatus() { return 0; }
+
+void frmMainWin::MessengerStep() {}
 
 }  // namespace hw

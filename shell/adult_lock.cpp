@@ -7,6 +7,10 @@ void frmMainWin::ReadSecretFile() {}
 
 void frmMainWin::WriteToSecretFile() {}
 
+PasswordVerifier frmMainWin::AdultPasswordVerifier() {
+    return PlainPasswordVerifier(platform_.locale, strAdultPwd);
+}
+
 void frmMainWin::BindLock() {}
 
 bool frmMainWin::LockEvent(ui::Control&, ui::Event) {

@@ -8,6 +8,7 @@
 #include "engine/browser_windows.h"
 #include "engine/engine_state.h"
 #include "platform/platform.h"
+#include "shell/dialogs.h"
 #include "shell/skin.h"
 
 namespace hw {
@@ -79,6 +80,8 @@ class frmMainWin : public skin::SkinnedForm {
 
     // Enciphered settings file and the adult-filter lock.
     void ReadSecretFile();
+    // Checks a typed text against the adult password as it is stored.
+    PasswordVerifier AdultPasswordVerifier();
     void BindLock();
     bool LockEvent(ui::Control& control, ui::Event event);
 
@@ -90,7 +93,13 @@ class frmMainWin : public skin::SkinnedForm {
     bool LogEvent(ui::Control& control, ui::Event event);
 
     // Block notification, Messenger control, tray tip and the blocking switch.
+    void NotifyBlocked();
     void Timer2_Timer();
+    int GetMessengerStatus();
+    // The poll's Messenger step: stop or start the service as the option asks.
+    void MessengerStep();
+    void UpdateTrayTip();
+    void ToggleBlocking();
     void BindTray();
     bool TrayMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 

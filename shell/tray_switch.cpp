@@ -3,6 +3,10 @@
 
 namespace hw {
 
+void frmMainWin::UpdateTrayTip() {}
+
+void frmMainWin::ToggleBlocking() {}
+
 void frmMainWin::BindTray() {}
 
 bool frmMainWin::TrayMessage(unsigned, std::uintptr_t, std::intptr_t) {
