@@ -24,7 +24,7 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     hw::ComInit com;
-    hw::Win32UiHost ui(instance);
+    hw::win32::Win32UiHost ui(instance);
     hw::Win32Desktop desktop;
     hw::Win32HotKeys hotKeys;
     hw::Win32Tray tray;
@@ -42,9 +42,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     hw::Win32Locale locale;
     hw::Win32MessageBox messageBox;
     hw::Win32PasswordHasher passwords;
-    hw::Platform platform{ui,       desktop,  hotKeys,  tray,     sound,  browsers,
-                          services, settings, registry, shell,    urlCache, files,
-                          system,   clock,    random,   locale,   messageBox, passwords};
+    hw::Platform platform{ui,       desktop,  hotKeys,  tray,   sound,      browsers,
+                          services, settings, registry, shell,  urlCache,   files,
+                          system,   clock,    random,   locale, messageBox, passwords};
 
     hw::frmMainWin main(platform);
     main.Load();

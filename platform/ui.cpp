@@ -309,7 +309,7 @@ void Form::DispatchKey(int virtualKey) {
     }
 }
 
-bool Form::DispatchMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+bool Form::DispatchWindowMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     return !unloaded_ && OnMessage(message, wParam, lParam);
 }
 

@@ -278,7 +278,7 @@ class Form {
     // Keys reach the form first, whichever control has the focus.
     void DispatchKey(int virtualKey);
     // A window message the form may answer itself (hot keys, tray callbacks); true when handled.
-    bool DispatchMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    bool DispatchWindowMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
     Control* Focused() const { return focused_; }
 

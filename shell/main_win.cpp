@@ -66,8 +66,8 @@ void frmMainWin::Form_Load() {
     AddTrayIcon();
     // 7. Statistics.
     RefreshStatistics();
-    // 8. Password box.
-    Get("txtPassword").SetText(strAdultPwd);
+    // 8. The password box starts empty: the stored password is never shown.
+    Get("txtPassword").SetText({});
     // 9. Program Options in front, its tab pressed.
     HideAllPanels();
     Get("frmProgramOptions").SetVisible(true);
@@ -175,6 +175,10 @@ void frmMainWin::Form_Unload() {
 }
 
 void frmMainWin::ExitProgram() {
+    // A wrong or cancelled password leaves the program running.
+    if (blnPasswordSet && !AskPassword(Host(), AdultPasswordVerifier())) {
+        return;
+    }
     blnExitRequested = true;
     Unload(ui::UnloadMode::ProgramCode);
 }
@@ -184,6 +188,7 @@ void frmMainWin::imgClose_Click() {
 }
 
 void frmMainWin::ReorganiseCollection(std::vector<std::string>& collection) {
+    matchers.Invalidate();
     collection = hw::ReorganiseCollection(std::move(collection), platform_.locale,
                                           [this](bool on) { Get("Timer1").SetEnabled(on); });
 }

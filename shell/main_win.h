@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/block_decision.h"
 #include "engine/browser_windows.h"
 #include "engine/engine_state.h"
 #include "platform/platform.h"
@@ -54,7 +55,9 @@ class frmMainWin : public skin::SkinnedForm {
     void WriteFilterList(const std::vector<std::string>& collection, const std::string& fileName);
     void AddToLog(const std::string& title, const std::string& url, const std::string& filterCode,
                   const std::string& reason);
-    void DoKill(WindowHandle window, bool kill);
+    // Closes the window strHWND (a handle in decimal) when bKill, or quits objBrowser instead;
+    // a pending Ctrl+A allowance adopts the first window not yet known.
+    void DoKill(const std::string& strHWND, bool bKill, IBrowser* objBrowser = nullptr);
 
     // Lifecycle.
     void ExitProgram();
@@ -82,19 +85,29 @@ class frmMainWin : public skin::SkinnedForm {
     void ReadSecretFile();
     // Checks a typed text against the adult password as it is stored.
     PasswordVerifier AdultPasswordVerifier();
+    void chkAdultFilter_Click();
+    void SavePassword();
     void BindLock();
     bool LockEvent(ui::Control& control, ui::Event event);
+    // Set while the enciphered settings file is being written: writes never nest.
+    bool blnSecretFileWriting = false;
 
     // History log and the Blocking Log panel.
     void FlushLog();
     void LoadLogView();
+    void ClearLog();
     void tmrFilterLogFlush_Timer();
+    void lvHistoryLog_DblClick();
+    // The records the panel shows, newest first: row i is record i.
+    std::vector<std::string> colLogView;
     void BindLog();
     bool LogEvent(ui::Control& control, ui::Event event);
 
     // Block notification, Messenger control, tray tip and the blocking switch.
     void NotifyBlocked();
     void Timer2_Timer();
+    // The animation's frame counter, kept between ticks of Timer2.
+    std::int16_t intAnimationFrame = 0;
     int GetMessengerStatus();
     // The poll's Messenger step: stop or start the service as the option asks.
     void MessengerStep();
@@ -105,12 +118,18 @@ class frmMainWin : public skin::SkinnedForm {
 
     // The blocking poll.
     void Timer1_Timer();
+    void PollOnce();
+    FilterMatchers matchers;
 
     // Hot keys, the window procedure, manual block and the boss key.
     int RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey);
     void UnregisterAppHotKeys(WindowHandle window);
     // The window procedure's own messages: hot keys and the tray callback.
     bool MainWindowProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    // Ctrl+B: closes the foreground browser window and blocks its domain.
+    void BlockActiveWindow();
+    void ToggleBossKey();
+    void HideListedWindows(const WindowList& list, bool hide);
     void BindBossKey();
 
     // Privacy clean-up.

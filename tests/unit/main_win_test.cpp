@@ -76,15 +76,15 @@ TEST_F(MainWinTest, CloseImageAndUserCloseHideAndTheTrayShowsAgain) {
     EXPECT_FALSE(main.Visible());
     EXPECT_TRUE(sim.tray.shown.has_value());
 
-    main.DispatchMessage(kTrayCallback, 1, 0x0200);  // a mouse move over the icon does nothing
+    main.DispatchWindowMessage(kTrayCallback, 1, 0x0200);  // a mouse move over the icon does nothing
     EXPECT_FALSE(main.Visible());
-    main.DispatchMessage(kTrayCallback, 1, kWmRButtonDown);
+    main.DispatchWindowMessage(kTrayCallback, 1, kWmRButtonDown);
     EXPECT_TRUE(main.Visible());
 
     EXPECT_FALSE(main.Unload(ui::UnloadMode::UserClose));
     EXPECT_FALSE(main.Visible());
     EXPECT_FALSE(main.Unloaded());
-    main.DispatchMessage(kTrayCallback, 1, kWmLButtonDown);
+    main.DispatchWindowMessage(kTrayCallback, 1, kWmLButtonDown);
     EXPECT_TRUE(main.Visible());
     EXPECT_EQ(main["cmdProgramOptions"].Tag(), "down");
     EXPECT_TRUE(main["frmProgramOptions"].Visible());

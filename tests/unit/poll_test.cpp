@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/block_decision.h"
+#include "platform/sim/sim_platform.h"
+#include "shell/main_win.h"
+
+namespace hw {
+namespace {
+
+// A poll fixture: the program started with every option off, so each test switches on only what
+// it needs, and one tick already run so the windows opened before start are known.
+struct PollTest : ::testing::Test {
+    PollTest() {
+        for (const char* key : {"Dynamic", "DatabaseTitle", "DatabaseURL", "Messenger"}) {
+            sim.settings.Save("Hushwing", "Blocking", key, "false");
+        }
+        sim.settings.Save("Hushwing", "General", "FirstTime", "False");
+        sim.settings.Save("Hushwing", "General", "NotifyVisual", "false");
+        sim.settings.Save("Hushwing", "General", "NotifyAural", "false");
+        existing = Browser("Home - Microsoft Internet Explorer", "http://home.example.com/");
+        main.Load();
+        Tick();
+    }
+    WindowHandle Browser(const std::string& title, const std::optional<std::string>& address) {
+        const WindowHandle w = sim.desktop.AddTopLevel(title);
+        if (address) {
+            sim.desktop.AddChild(w, "Edit", *address);
+        }
+        return w;
+    }
+    void Tick() { sim.ui.Advance(500); }
+    void Set(const char* check, bool on) { skin::SetCheck(main[check], on); }
+    std::vector<std::string> Pending() { return *main.colPendingLog; }
+    bool Closed(WindowHandle w) {
+        const auto& closed = sim.desktop.Closed();
+        return std::find(closed.begin(), closed.end(), w) != closed.end();
+    }
+    // The record's filter code and reason.
+    std::string Logged(std::size_t i) {
+        const std::string& record = Pending().at(i);
+        const auto third = record.find('|', record.find('|', record.find('|') + 1) + 1);
+        return record.substr(third + 1);
+    }
+
+    sim::SimPlatform sim;
+    frmMainWin main{sim.platform};
+    WindowHandle existing = 0;
+};
+
+TEST_F(PollTest, FirstTickAdoptsEveryWindowAndTestsNothing) {
+    sim::SimPlatform s;
+    s.settings.Save("Hushwing", "General", "FirstTime", "False");
+    frmMainWin w(s.platform);
+    const WindowHandle a = s.desktop.AddTopLevel("A - Netscape");
+    const WindowHandle b = s.desktop.AddTopLevel("B - Microsoft Internet Explorer");
+    w.Load();  // dynamic blocking is on by default
+    s.ui.Advance(500);
+    EXPECT_EQ(w.colKnownWindows->size(), 2u);
+    EXPECT_TRUE(s.desktop.Closed().empty());
+    EXPECT_TRUE(w.colPendingLog->empty());
+    s.ui.Advance(500);
+    EXPECT_TRUE(s.desktop.Closed().empty()) << a << b;
+}
+
+TEST_F(PollTest, DynamicBlockingLogsClosesAndRemembersAnIgnoredClose) {
+    Set("chkDynamicBlock", true);
+    const WindowHandle popup = Browser("Ad - Microsoft Internet Explorer", "http://ads.x.y/p");
+    sim.desktop.SetIgnoresClose(popup, true);
+    Tick();
+    EXPECT_TRUE(Closed(popup));
+    ASSERT_EQ(Pending().size(), 1u);
+    EXPECT_EQ(Logged(0), "DYNAMIC|DYNAMIC");
+    EXPECT_NE(Pending()[0].find("|Ad |ads.x.y/p|"), std::string::npos);  // piece2 unchanged
+    Tick();
+    Tick();
+    EXPECT_EQ(Pending().size(), 1u);
+    EXPECT_EQ(sim.desktop.Closed().size(), 1u);
+    EXPECT_FALSE(Closed(existing));
+}
+
+TEST_F(PollTest, AllowedUrlSparesOnlyUnderTheUrlOption) {
+    Set("chkDynamicBlock", true);
+    main.colURLAllow = {"x.y"};
+    const WindowHandle first = Browser("P1 - Netscape", "http://www.x.y/");
+    Set("chkAllowDatabaseURL", true);
+    Tick();
+    EXPECT_FALSE(Closed(first));
+    Set("chkAllowDatabaseURL", false);
+    Tick();
+    EXPECT_TRUE(Closed(first));
+}
+
+TEST_F(PollTest, VerdictTableOverUrlAndTitleLists) {
+    main.colURLFilter = {"ads", "^x.y"};
+    main.colTitleFilter = {"^Casino$"};
+    main.colTitleAllow = {"friendly"};
+    Set("chkAllowDatabaseURL", true);
+    Set("chkAllowDatabaseTitle", true);
+    struct Case {
+        const char* title;
+        const char* address;
+        const char* logged;  // nullptr: spared
+    };
+    const Case cases[] = {
+        {"Win - Netscape", "http://x.y/ads", "URL|URL matched: ^x.y"},
+        {"Win - Netscape", "http://w.x.y/p", nullptr},
+        {"CASINO - Netscape", "http://z.com/", "TITLE|Title matched: ^Casino$"},
+        {"Casino Royale - Netscape", "http://z.com/", nullptr},
+        {"friendly ads - Netscape", "http://ads.com/", "URL|URL matched: ads"},
+        {"Casino - Netscape", "http://my.ads.com/", "TITLE|Title matched: ^Casino$"},
+    };
+    std::size_t logged = 0;
+    for (const Case& c : cases) {
+        const WindowHandle w = Browser(c.title, std::string(c.address));
+        Tick();
+        EXPECT_EQ(Closed(w), c.logged != nullptr) << c.title << " " << c.address;
+        if (c.logged != nullptr) {
+            ASSERT_EQ(Pending().size(), ++logged);
+            EXPECT_EQ(Logged(logged - 1), c.logged);
+        }
+        sim.desktop.Destroy(w);
+    }
+}
+
+TEST_F(PollTest, CtrlAAllowanceSparesExactlyOneNewWindowAndWaitsAcrossKnownOnes) {
+    Set("chkDynamicBlock", true);
+    main.engine.blnAllowNext = true;
+    Tick();
+    Tick();
+    EXPECT_TRUE(main.engine.blnAllowNext);  // only known windows were examined
+    const WindowHandle first = Browser("One - Netscape", "http://a.b/");
+    Tick();
+    EXPECT_FALSE(Closed(first));
+    EXPECT_TRUE(Pending().empty());
+    EXPECT_FALSE(main.engine.blnAllowNext);
+    const WindowHandle second = Browser("Two - Netscape", "http://a.b/");
+    Tick();
+    EXPECT_FALSE(Closed(first));
+    EXPECT_TRUE(Closed(second));
+    EXPECT_EQ(Pending().size(), 1u);
+}
+
+TEST_F(PollTest, PageSearchQuitsKnownBrowsersWithASurroundedKeyword) {
+    main.colAdultFilter = {"casino", "poker"};
+    Set("chkAdultFilter", true);
+    auto page = [&](WindowHandle w, const char* html) {
+        auto b = std::make_shared<sim::SimBrowser>();
+        b->window = w;
+        b->url = "http://site.example.com/";
+        b->name = "Site";
+        b->html = html;
+        sim.browsers.browsers.push_back(b);
+        return b;
+    };
+    auto known = page(existing, "<p>free&nbsp;poker&nbsp;night</p>");
+    auto inWord = page(Browser("W - Microsoft Internet Explorer", std::nullopt),
+                       "<p>pokerface casinos</p>");
+    Tick();
+    EXPECT_TRUE(known->quit);
+    EXPECT_FALSE(inWord->quit);
+    ASSERT_FALSE(Pending().empty());
+    EXPECT_EQ(Logged(0), "ADULT|poker");
+    // The new window's own page holds the keyword inside a word: the per-window test condemns.
+    ASSERT_EQ(Pending().size(), 2u);
+    EXPECT_EQ(Logged(1), "ADULT|Content contained adult keyword");
+}
+
+TEST_F(PollTest, BlockingOffTouchesNothingAndTheTimerKeepsTicking) {
+    Set("chkDynamicBlock", true);
+    Set("chkBlockMessenger", true);
+    main.blnBlockingEnabled = false;
+    const WindowHandle popup = Browser("Ad - Netscape", "http://a.b/");
+    Tick();
+    Tick();
+    EXPECT_FALSE(Closed(popup));
+    EXPECT_TRUE(sim.services.commands.empty());
+    EXPECT_TRUE(main["Timer1"].Enabled());
+    main.blnBlockingEnabled = true;
+    Tick();
+    EXPECT_TRUE(Closed(popup));
+    EXPECT_TRUE(main["Timer1"].Enabled());
+}
+
+TEST_F(PollTest, MatchersFollowTheListsAfterAReSort) {
+    Set("chkAllowDatabaseURL", true);
+    main.colURLFilter = {"first.com"};
+    const WindowHandle a = Browser("A - Netscape", "http://second.com/");
+    Tick();
+    EXPECT_FALSE(Closed(a));
+    main.colURLFilter.push_back("second.com");
+    main.ReorganiseCollection(main.colURLFilter);
+    Tick();
+    EXPECT_TRUE(Closed(a));
+}
+
+TEST(BlockDecision, TextRules) {
+    EXPECT_EQ(TitleFromPiece("Page "), "Page");
+    EXPECT_EQ(TitleFromPiece("P"), "");
+    EXPECT_EQ(TitleFromPiece(""), "");
+    EXPECT_EQ(PageText("a&nbsp;b&nbsp;&nbsp;c&nbsp"), "a b  c&nbsp");
+    EXPECT_TRUE(HasWebScheme("res://x http://y"));
+    EXPECT_FALSE(HasWebScheme("HTTP://x"));
+    EXPECT_EQ(FindSurroundedKeyword("a Poker b poker c", {"poker"}), "poker");
+    EXPECT_FALSE(FindSurroundedKeyword("a  b", {"", "x"}));
+    EXPECT_FALSE(ContainsKeyword("anything", {""}));
+}
+
+}  // namespace
+}  // namespace hw
