@@ -9,7 +9,7 @@ namespace hw {
 
 // One open Internet Explorer window as its automation object shows it.
 class IBrowser {
-public:
+  public:
     virtual ~IBrowser() = default;
     virtual std::optional<WindowHandle> Window() = 0;
     virtual std::optional<std::string> LocationUrl() = 0;
@@ -21,7 +21,7 @@ public:
 
 // Internet Explorer automation: the collection of open browser windows (empty where unavailable).
 class IBrowserAutomation {
-public:
+  public:
     virtual ~IBrowserAutomation() = default;
     virtual std::vector<std::unique_ptr<IBrowser>> OpenBrowsers() = 0;
 };

@@ -6,7 +6,7 @@ namespace hw {
 
 // Current date and time, and its text in the user's general date format.
 class IClock {
-public:
+  public:
     virtual ~IClock() = default;
     // "date time" as the user's settings format them (short date, then long time).
     virtual std::string NowGeneralDate() const = 0;

@@ -25,7 +25,7 @@ struct WindowPlacement {
 
 // Other programs' windows on the desktop: enumeration, inspection and control.
 class IDesktop {
-public:
+  public:
     virtual ~IDesktop() = default;
     virtual WindowHandle DesktopWindow() const = 0;
     // Every descendant of parent, depth first; the callback returns false to stop.

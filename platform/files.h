@@ -5,9 +5,10 @@
 
 namespace hw {
 
-// Files and folders: whole-file reads, safe whole-file rewrites and appends, all in the ANSI code page.
+// Files and folders: whole-file reads, safe whole-file rewrites and appends, all in the ANSI code
+// page.
 class IFileSystem {
-public:
+  public:
     virtual ~IFileSystem() = default;
     // The whole file as bytes; nullopt when it is missing or cannot be read.
     virtual std::optional<std::string> ReadAll(const std::string& path) const = 0;

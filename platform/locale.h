@@ -6,7 +6,7 @@ namespace hw {
 
 // Text rules of the user's locale: case-insensitive collation and lower-casing (ANSI code page).
 class ILocale {
-public:
+  public:
     virtual ~ILocale() = default;
     // -1, 0 or +1, ignoring case, in the collation of the user's locale.
     virtual int CompareNoCase(std::string_view a, std::string_view b) const = 0;

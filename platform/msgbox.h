@@ -5,7 +5,7 @@ namespace hw {
 
 // The platform's standard OK-only message box.
 class IStandardMessageBox {
-public:
+  public:
     virtual ~IStandardMessageBox() = default;
     virtual void Show(const std::string& text, const std::string& caption) = 0;
 };

@@ -4,7 +4,7 @@ namespace hw {
 
 // The one process-wide random generator: numbers in [0, 1).
 class IRandom {
-public:
+  public:
     virtual ~IRandom() = default;
     virtual double Next() = 0;
     virtual void Seed(double seed) = 0;

@@ -6,7 +6,7 @@ namespace hw {
 
 // The few registry places the program touches under the current user: the Run key and typed URLs.
 class IRegistry {
-public:
+  public:
     virtual ~IRegistry() = default;
     // Writes a string value under HKCU\Software\Microsoft\Windows\CurrentVersion\Run.
     virtual bool SetRunValue(const std::string& name, const std::string& value) = 0;

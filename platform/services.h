@@ -5,7 +5,7 @@ namespace hw {
 
 // Windows service status and the hidden command runner.
 class IServices {
-public:
+  public:
     virtual ~IServices() = default;
     // The service's current state (SERVICE_STOPPED 1, SERVICE_RUNNING 4, ...); 0 when unreadable.
     virtual int Status(const std::string& serviceName) = 0;

@@ -5,7 +5,7 @@ namespace hw {
 
 // Per-user application settings: text values by application title, section and key.
 class ISettingsStore {
-public:
+  public:
     virtual ~ISettingsStore() = default;
     virtual std::string Get(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& fallback) const = 0;

@@ -5,7 +5,7 @@ namespace hw {
 
 // The desktop shell: open a file or URL, clear the recent-documents list.
 class IShell {
-public:
+  public:
     virtual ~IShell() = default;
     // The shell's result code (greater than 32 on success).
     virtual long Open(const std::string& fileOrUrl) = 0;

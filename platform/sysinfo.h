@@ -11,7 +11,7 @@ struct VersionNumbers {
 
 // What the program knows of itself and of the system's folders.
 class ISystemInfo {
-public:
+  public:
     virtual ~ISystemInfo() = default;
     // Folder of the running program, without a trailing separator.
     virtual std::string ProgramFolder() const = 0;

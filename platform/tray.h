@@ -23,9 +23,12 @@ struct TrayRecord {
 
 // The notification-area (tray) icon: add, modify, delete.
 class ITray {
-public:
+  public:
     virtual ~ITray() = default;
     virtual bool Notify(unsigned operation, const TrayRecord& record) = 0;
+    // The message every top-level window gets when the taskbar is re-created and has lost its
+    // icons ("TaskbarCreated"); 0 when the system has none.
+    virtual unsigned TaskbarCreatedMessage() const = 0;
 };
 
 }  // namespace hw

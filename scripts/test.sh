@@ -53,7 +53,7 @@ benchmarks() {
 }
 
 end_to_end() {
-    "$root/scripts/build.sh" win && bash "$root/tests/e2e/run.sh"
+    "$root/scripts/build.sh" win && bash "$root/tests/e2e/run.sh" --no-build
 }
 
 step format format_check

@@ -66,7 +66,7 @@ bool SimBrowser::Quit() {
 namespace {
 // Hands out the shared browser while the test keeps its own reference to inspect.
 class BrowserRef : public IBrowser {
-public:
+  public:
     explicit BrowserRef(std::shared_ptr<SimBrowser> browser) : browser_(std::move(browser)) {}
     std::optional<WindowHandle> Window() override { return browser_->Window(); }
     std::optional<std::string> LocationUrl() override { return browser_->LocationUrl(); }
@@ -74,7 +74,7 @@ public:
     std::optional<std::string> BodyHtml() override { return browser_->BodyHtml(); }
     bool Quit() override { return browser_->Quit(); }
 
-private:
+  private:
     std::shared_ptr<SimBrowser> browser_;
 };
 }  // namespace
@@ -116,7 +116,9 @@ bool SimRegistry::SetRunValue(const std::string& name, const std::string& value)
     return true;
 }
 
-bool SimRegistry::DeleteRunValue(const std::string& name) { return run.erase(name) > 0; }
+bool SimRegistry::DeleteRunValue(const std::string& name) {
+    return run.erase(name) > 0;
+}
 
 std::vector<std::string> SimRegistry::TypedUrlNames() const {
     std::vector<std::string> names;
@@ -126,7 +128,9 @@ std::vector<std::string> SimRegistry::TypedUrlNames() const {
     return names;
 }
 
-bool SimRegistry::DeleteTypedUrl(const std::string& name) { return typedUrls.erase(name) > 0; }
+bool SimRegistry::DeleteTypedUrl(const std::string& name) {
+    return typedUrls.erase(name) > 0;
+}
 
 long SimShell::Open(const std::string& fileOrUrl) {
     opened.push_back(fileOrUrl);

@@ -26,7 +26,7 @@
 namespace hw::sim {
 
 class SimHotKeys : public IHotKeys {
-public:
+  public:
     struct Key {
         WindowHandle window;
         int id;
@@ -42,22 +42,27 @@ public:
 };
 
 class SimTray : public ITray {
-public:
+  public:
     bool Notify(unsigned operation, const TrayRecord& record) override;
+    unsigned TaskbarCreatedMessage() const override { return taskbarCreated; }
+    // A registered message lies in 0xC000..0xFFFF.
+    unsigned taskbarCreated = 0xC123;
+    // The taskbar is re-created: every icon is gone until added again.
+    void RecreateTaskbar() { shown.reset(); }
     std::vector<std::pair<unsigned, TrayRecord>> calls;
     // The icon as the tray shows it now, if any.
     std::optional<TrayRecord> shown;
 };
 
 class SimSound : public ISound {
-public:
+  public:
     void Beep(unsigned frequency, unsigned milliseconds) override;
     bool PlayWave(const std::string& path, unsigned flags) override;
     std::vector<std::string> played;  // "beep 800 200" or "wave <path> <flags>"
 };
 
 class SimBrowser : public IBrowser {
-public:
+  public:
     std::optional<WindowHandle> window;
     std::optional<std::string> url;
     std::optional<std::string> name;
@@ -71,14 +76,14 @@ public:
 };
 
 class SimBrowserAutomation : public IBrowserAutomation {
-public:
+  public:
     std::vector<std::unique_ptr<IBrowser>> OpenBrowsers() override;
     // The browsers the collection offers; quit ones drop out.
     std::vector<std::shared_ptr<SimBrowser>> browsers;
 };
 
 class SimServices : public IServices {
-public:
+  public:
     int Status(const std::string& serviceName) override;
     bool RunHidden(const std::string& program, const std::string& arguments) override;
     std::map<std::string, int> status;
@@ -86,7 +91,7 @@ public:
 };
 
 class SimSettingsStore : public ISettingsStore {
-public:
+  public:
     std::string Get(const std::string& app, const std::string& section, const std::string& key,
                     const std::string& fallback) const override;
     void Save(const std::string& app, const std::string& section, const std::string& key,
@@ -96,7 +101,7 @@ public:
 };
 
 class SimRegistry : public IRegistry {
-public:
+  public:
     bool SetRunValue(const std::string& name, const std::string& value) override;
     bool DeleteRunValue(const std::string& name) override;
     std::vector<std::string> TypedUrlNames() const override;
@@ -106,7 +111,7 @@ public:
 };
 
 class SimShell : public IShell {
-public:
+  public:
     long Open(const std::string& fileOrUrl) override;
     void ClearRecentDocuments() override { ++recentCleared; }
     long openResult = 42;
@@ -115,14 +120,14 @@ public:
 };
 
 class SimUrlCache : public IUrlCache {
-public:
+  public:
     std::vector<UrlCacheEntry> Entries() override { return entries; }
     bool Delete(const std::string& sourceUrl) override;
     std::vector<UrlCacheEntry> entries;
 };
 
 class SimSystemInfo : public ISystemInfo {
-public:
+  public:
     std::string ProgramFolder() const override { return programFolder; }
     std::string ProgramFileName() const override { return fileName; }
     std::string ApplicationTitle() const override { return title; }
@@ -136,7 +141,7 @@ public:
 };
 
 class SimClock : public IClock {
-public:
+  public:
     std::string NowGeneralDate() const override { return now; }
     double SecondsSinceMidnight() const override { return seconds; }
     std::string now = "12/12/2026 6:13:54 PM";
@@ -147,7 +152,7 @@ public:
 class SimRandom : public LcgRandom {};
 
 class SimMessageBox : public IStandardMessageBox {
-public:
+  public:
     void Show(const std::string& text, const std::string& caption) override;
     std::vector<std::pair<std::string, std::string>> shown;
 };

@@ -84,8 +84,26 @@ WindowHandle Win32Desktop::Foreground() const {
     return FromHwnd(GetForegroundWindow());
 }
 
-std::optional<std::string> Win32Desktop::ReadControlText(WindowHandle control) const {
-    const HWND window = ToHwnd(control);
+// A text read handed to a helper thread. Wine does not end SendMessageTimeout at its time-out
+// while the target thread is busy, so the caller waits for the helper instead and leaves it
+// behind when the control does not answer; the helper frees the record when it is done.
+struct Win32Desktop::TextRead {
+    HWND window = nullptr;
+    HANDLE thread = nullptr;
+    LONG refs = 2;
+    std::optional<std::string> text;
+
+    void Release() {
+        if (InterlockedDecrement(&refs) == 0) {
+            CloseHandle(thread);
+            delete this;
+        }
+    }
+};
+
+namespace {
+
+std::optional<std::string> ReadByMessages(HWND window) {
     const auto length = SendWithTimeout(window, WM_GETTEXTLENGTH, 0, 0);
     if (!length) {
         return std::nullopt;
@@ -100,6 +118,56 @@ std::optional<std::string> Win32Desktop::ReadControlText(WindowHandle control) c
     // The text may have shrunk between the two messages: keep what was copied.
     const auto kept = static_cast<std::size_t>(*copied > 0 ? *copied : 0);
     return std::string(buffer.data(), kept < size ? kept : size);
+}
+
+}  // namespace
+
+Win32Desktop::~Win32Desktop() {
+    for (auto& [control, read] : pendingReads_) {
+        read->Release();
+    }
+}
+
+std::optional<std::string> Win32Desktop::ReadControlText(WindowHandle control) const {
+    const HWND window = ToHwnd(control);
+    // Our own thread's controls answer at once, and a helper could not reach them while we wait.
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        return ReadByMessages(window);
+    }
+    for (auto at = pendingReads_.begin(); at != pendingReads_.end();) {
+        if (WaitForSingleObject(at->second->thread, 0) == WAIT_OBJECT_0) {
+            at->second->Release();
+            at = pendingReads_.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    // One helper per control that has not answered yet: a hung browser gets no new ones.
+    if (pendingReads_.count(control) != 0) {
+        return std::nullopt;
+    }
+    auto* read = new TextRead;
+    read->window = window;
+    read->thread = CreateThread(
+        nullptr, 0,
+        [](void* param) -> DWORD {
+            auto* own = static_cast<TextRead*>(param);
+            own->text = ReadByMessages(own->window);
+            own->Release();
+            return 0;
+        },
+        read, 0, nullptr);
+    if (read->thread == nullptr) {
+        delete read;
+        return ReadByMessages(window);
+    }
+    if (WaitForSingleObject(read->thread, 2 * kControlTextTimeoutMs + 50) == WAIT_OBJECT_0) {
+        std::optional<std::string> text = std::move(read->text);
+        read->Release();
+        return text;
+    }
+    pendingReads_.emplace(control, read);
+    return std::nullopt;
 }
 
 bool Win32Desktop::PostClose(WindowHandle window) {

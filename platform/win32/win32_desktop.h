@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include "platform/desktop.h"
 
 namespace hw {
@@ -9,6 +10,11 @@ class Win32Desktop : public IDesktop {
   public:
     // Upper bound for each of the two messages that read a control's text.
     static constexpr unsigned kControlTextTimeoutMs = 250;
+
+    Win32Desktop() = default;
+    Win32Desktop(const Win32Desktop&) = delete;
+    Win32Desktop& operator=(const Win32Desktop&) = delete;
+    ~Win32Desktop() override;
 
     WindowHandle DesktopWindow() const override;
     void EnumChildWindows(WindowHandle parent,
@@ -26,6 +32,11 @@ class Win32Desktop : public IDesktop {
     bool SetPlacement(WindowHandle window, const WindowPlacement& placement) override;
     bool ShowAsync(WindowHandle window, int showCmd) override;
     void BeginDrag(WindowHandle window) override;
+
+  private:
+    struct TextRead;
+    // Reads of other threads' controls still waiting for an answer, by control.
+    mutable std::map<WindowHandle, TextRead*> pendingReads_;
 };
 
 }  // namespace hw

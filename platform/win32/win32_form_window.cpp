@@ -79,7 +79,7 @@ void Win32FormWindow::CreateControls() {
     const auto& all = form_.Controls();
     controls_.assign(all.size(), nullptr);
     atoms_.assign(all.size(), 0);
-    columnCounts_.assign(all.size(), 0);
+    shownColumns_.assign(all.size(), {});
     for (const auto& control : all) {
         auto index = static_cast<std::size_t>(control->Index());
         if (control->GetKind() == Kind::Timer) {
@@ -106,7 +106,8 @@ HWND Win32FormWindow::CreateControl(Control& control) {
         parent = found != nullptr ? found : hwnd_;
     }
     const unsigned flags = control.Flags();
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control.Visible() ? WS_VISIBLE : 0U);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (control.Visible() ? WS_VISIBLE : 0U) |
+                  (control.Enabled() ? 0U : static_cast<DWORD>(WS_DISABLED));
     DWORD exStyle = 0;
     const char* className = kImageClass;
     switch (control.GetKind()) {
@@ -165,6 +166,9 @@ HWND Win32FormWindow::CreateControl(Control& control) {
     echo_ = true;
     if (kind == Kind::TextBox) {
         SetWindowTextA(hwnd, control.Text().c_str());
+    } else if (kind == Kind::Label || kind == Kind::Frame) {
+        // Painted by us, but kept as window text too, so other programs can read it.
+        SetWindowTextA(hwnd, control.Caption().c_str());
     } else if (kind == Kind::ListBox) {
         ApplyItems(control, hwnd);
     } else if (kind == Kind::ListView) {
@@ -223,6 +227,9 @@ void Win32FormWindow::Update(Control& control, Change change) {
             break;
         case Change::Caption:
         case Change::Picture:
+            if (change == Change::Caption && (kind == Kind::Label || kind == Kind::Frame)) {
+                SetWindowTextA(hwnd, control.Caption().c_str());
+            }
             if (kind == Kind::Panel) {
                 RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
             } else {
@@ -252,7 +259,13 @@ void Win32FormWindow::Update(Control& control, Change change) {
             }
             break;
         case Change::Focus:
-            ::SetFocus(hwnd);
+            if (GetFocus() != hwnd) {
+                ::SetFocus(hwnd);
+            }
+            break;
+        case Change::Enabled:
+            EnableWindow(hwnd, control.Enabled() ? TRUE : FALSE);
+            Repaint(control);
             break;
         case Change::Timer:
             break;
@@ -303,20 +316,26 @@ void Win32FormWindow::ApplyColumns(Control& control, HWND hwnd) {
     if (control.GetKind() != Kind::ListView) {
         return;
     }
-    int& count = columnCounts_[static_cast<std::size_t>(control.Index())];
-    while (count > 0) {
-        SendMessageA(hwnd, LVM_DELETECOLUMN, 0, 0);
-        --count;
-    }
-    for (const hw::ui::ListColumn& column : control.Columns()) {
-        LVCOLUMNA lvc{};
-        lvc.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-        lvc.pszText = const_cast<char*>(column.caption.c_str());
-        lvc.cx = column.width;
-        lvc.iSubItem = count;
-        SendMessageA(hwnd, LVM_INSERTCOLUMNA, static_cast<WPARAM>(count),
-                     reinterpret_cast<LPARAM>(&lvc));
-        ++count;
+    // Rebuilt only when they differ, so turning on full-row selection keeps the user's widths.
+    std::vector<hw::ui::ListColumn>& shown =
+        shownColumns_[static_cast<std::size_t>(control.Index())];
+    const auto& wanted = control.Columns();
+    const bool same = std::equal(
+        shown.begin(), shown.end(), wanted.begin(), wanted.end(),
+        [](const auto& a, const auto& b) { return a.caption == b.caption && a.width == b.width; });
+    if (!same) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            SendMessageA(hwnd, LVM_DELETECOLUMN, 0, 0);
+        }
+        shown = wanted;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            LVCOLUMNA lvc{};
+            lvc.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+            lvc.pszText = const_cast<char*>(shown[i].caption.c_str());
+            lvc.cx = shown[i].width;
+            lvc.iSubItem = static_cast<int>(i);
+            SendMessageA(hwnd, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&lvc));
+        }
     }
     if (control.FullRowSelect()) {
         LRESULT style = SendMessageA(hwnd, kLvmGetExtendedStyle, 0, 0);
@@ -345,6 +364,12 @@ void Win32FormWindow::ApplySelection(Control& control, HWND hwnd) {
                      reinterpret_cast<LPARAM>(&item));
     }
     echo_ = wasEcho;
+}
+
+void Win32FormWindow::TrackFocus(Control& control) {
+    if (form_.Focused() != &control) {
+        control.SetFocus();  // the native focus is already there, so this changes nothing on screen
+    }
 }
 
 void Win32FormWindow::SetVisible(bool visible) {
@@ -444,7 +469,7 @@ LRESULT Win32FormWindow::OnFormMessage(UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_HOTKEY || message == kTrayCallback ||
         (message == host_.TaskbarCreatedMessage() && message != 0)) {
         bool handled = false;
-        if (!Guarded([&] { handled = form_.DispatchMessage(message, wParam, lParam); })) {
+        if (!Guarded([&] { handled = form_.DispatchWindowMessage(message, wParam, lParam); })) {
             return 0;
         }
         if (handled) {
@@ -511,6 +536,10 @@ bool Win32FormWindow::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, 
             return false;
         }
         const WORD code = HIWORD(wParam);
+        if (code == EN_SETFOCUS || (control->GetKind() == Kind::ListBox && code == LBN_SETFOCUS)) {
+            TrackFocus(*control);
+            return false;
+        }
         if (control->GetKind() == Kind::TextBox && code == EN_CHANGE) {
             control->AcceptNativeText(WindowText(child));
             form_.Dispatch(*control, Event::Change);
@@ -563,6 +592,9 @@ bool Win32FormWindow::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, 
             }
             return true;
         }
+        case NM_SETFOCUS:
+            TrackFocus(*control);
+            return false;
         case NM_CLICK:
             if (!echo_) {
                 form_.Dispatch(*control, Event::Click);

@@ -28,12 +28,15 @@ bool IsPainted(Kind kind) {
     return kind == Kind::Image || kind == Kind::Label || kind == Kind::Frame;
 }
 
-// The colour that stands in for a picture the program lacks: darker for the pressed and
-// selected states, so they still read.
+// The colour that stands in for a picture the program lacks: pale for backgrounds, darker for
+// the pressed and selected states, so they still read.
 COLORREF StandInColour(const std::string& picture) {
+    if (picture.rfind("bg_", 0) == 0) {
+        return RGB(236, 239, 245);
+    }
     const bool on =
         picture.find("down") != std::string::npos || picture.find("_on") != std::string::npos;
-    return on ? RGB(150, 160, 185) : RGB(212, 218, 230);
+    return on ? RGB(150, 160, 185) : RGB(200, 208, 224);
 }
 
 void FillColour(HDC dc, const RECT& rect, COLORREF colour) {
@@ -179,7 +182,9 @@ void Win32FormWindow::DrawControl(const Control& control, HDC dc) {
                 }
             }
             COLORREF colour = kTextColour;
-            if ((flags & hw::ui::kWhiteText) != 0) {
+            if (!control.Enabled()) {
+                colour = GetSysColor(COLOR_GRAYTEXT);
+            } else if ((flags & hw::ui::kWhiteText) != 0) {
                 colour = kWhiteColour;
             } else if ((flags & hw::ui::kLink) != 0) {
                 colour = kLinkColour;

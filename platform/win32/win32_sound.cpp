@@ -1,7 +1,8 @@
 #include "platform/win32/win32_sound.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+
+#include <mmsystem.h>
 
 namespace hw {
 

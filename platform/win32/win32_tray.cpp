@@ -1,6 +1,7 @@
 #include "platform/win32/win32_tray.h"
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <algorithm>
@@ -42,6 +43,12 @@ bool Win32Tray::Notify(unsigned operation, const TrayRecord& record) {
     static_assert(sizeof(data.szTip) >= kTipBytes);
     FillTip(data.szTip, record.tip);
     return Shell_NotifyIconA(operation, &data) != FALSE;
+}
+
+unsigned Win32Tray::TaskbarCreatedMessage() const {
+    // The same number for every caller in the session, so asking once is enough.
+    static const UINT message = RegisterWindowMessageA("TaskbarCreated");
+    return message;
 }
 
 }  // namespace hw

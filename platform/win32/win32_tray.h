@@ -7,6 +7,7 @@ namespace hw {
 class Win32Tray final : public ITray {
   public:
     bool Notify(unsigned operation, const TrayRecord& record) override;
+    unsigned TaskbarCreatedMessage() const override;
 };
 
 }  // namespace hw

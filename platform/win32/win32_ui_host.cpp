@@ -109,10 +109,7 @@ void Win32UiHost::Deliver(MSG& msg) {
 }
 
 void Win32UiHost::RunModal(hw::ui::Form& form) {
-    form.Show();
-    if (HWND hwnd = reinterpret_cast<HWND>(form.Handle())) {
-        SetForegroundWindow(hwnd);
-    }
+    form.Show();  // on top and in front; the other forms' timers and hot keys keep running
     MSG msg;
     while (!form.Unloaded() && form.Visible()) {
         BOOL got = GetMessageA(&msg, nullptr, 0, 0);

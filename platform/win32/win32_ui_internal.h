@@ -86,6 +86,8 @@ class Win32FormWindow : public hw::ui::IFormWindow {
     void ApplyItems(hw::ui::Control& control, HWND hwnd);
     void ApplyColumns(hw::ui::Control& control, HWND hwnd);
     void ApplySelection(hw::ui::Control& control, HWND hwnd);
+    // Keeps the form's focused control in step when the user moves the focus.
+    void TrackFocus(hw::ui::Control& control);
     void OnMouseButton(HWND hwnd, hw::ui::Control& control, UINT message, LPARAM lParam);
     // Runs a handler; false when it destroyed this window (then nothing of it may be used).
     template <typename Handler>
@@ -105,9 +107,9 @@ class Win32FormWindow : public hw::ui::IFormWindow {
     UniqueIcon resourceIcon_;
     UniqueIcon fileIcon_;
     HICON icon_ = nullptr;
-    std::vector<int> columnCounts_;  // list views: native columns inserted
-    int mouseButtons_ = 0;           // buttons held on the captured image or label
-    bool echo_ = false;              // true while the host itself changes a native control
+    std::vector<std::vector<hw::ui::ListColumn>> shownColumns_;  // list views, by layout index
+    int mouseButtons_ = 0;  // buttons held on the captured image or label
+    bool echo_ = false;     // true while the host itself changes a native control
     std::shared_ptr<bool> alive_;
 };
 

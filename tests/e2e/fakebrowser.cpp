@@ -3,11 +3,13 @@
 //
 // fakebrowser.exe [--log FILE] [--pidfile FILE] [--hang-secs N] [--lifetime N] WINDOW
 //                 [--window WINDOW]...
+// --hold-hotkey K registers Ctrl+K for the process first, as another program holding it would.
 // WINDOW options: --title T  --class C  --edit TEXT | --no-edit  --edit-class C  --owned
 //                 --popup  --toolwindow  --appwindow  --ignore-close  --hang-edit  --maximized
 //                 --hidden  --x N --y N --w N --h N
 // Log lines: "created HWND EDITHWND TITLE", "hung", "answering", "close HWND",
-// "destroyed HWND", "exit". Handles are decimal.
+// "destroyed HWND", "holding ctrl+K" or "hotkey-failed ERROR", "hotkey ctrl+K", "exit". Handles are
+// decimal.
 #include <windows.h>
 
 #include <cstdio>
@@ -150,6 +152,7 @@ int main(int argc, char** argv) {
     std::string pidFile;
     int hangSecs = 20;
     int lifetimeSecs = 600;
+    std::string holdKey;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -162,6 +165,8 @@ int main(int argc, char** argv) {
             pidFile = argv[++i];
         } else if (arg == "--hang-secs" && hasValue) {
             hangSecs = Number(argv[++i]);
+        } else if (arg == "--hold-hotkey" && hasValue) {
+            holdKey = argv[++i];
         } else if (arg == "--lifetime" && hasValue) {
             lifetimeSecs = Number(argv[++i]);
         } else if (arg == "--title" && hasValue) {
@@ -204,6 +209,15 @@ int main(int argc, char** argv) {
             std::fclose(file);
         }
     }
+    constexpr int kHeldHotKeyId = 1;
+    if (!holdKey.empty()) {
+        const UINT key = static_cast<UINT>(static_cast<unsigned char>(holdKey[0]));
+        if (RegisterHotKey(nullptr, kHeldHotKeyId, MOD_CONTROL, key)) {
+            Log("holding ctrl+" + holdKey);
+        } else {
+            Log("hotkey-failed " + std::to_string(GetLastError()));
+        }
+    }
     bool hang = false;
     HWND first = nullptr;
     for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -231,6 +245,10 @@ int main(int argc, char** argv) {
         }
         if (msg.message == WM_TIMER && msg.hwnd == nullptr) {
             break;
+        }
+        if (msg.message == WM_HOTKEY && msg.wParam == kHeldHotKeyId) {
+            Log("hotkey ctrl+" + holdKey);
+            continue;
         }
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

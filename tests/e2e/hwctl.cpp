@@ -147,8 +147,10 @@ int ListBrowsers(bool enumWindows) {
 BOOL CALLBACK CountTrayIcons(HWND window, LPARAM param) {
     char name[64] = {};
     GetClassNameA(window, name, sizeof(name));
-    // Wine's notification area draws each icon as a window of its own.
-    if (std::string(name) == "__wine_tray_icon" && IsWindowVisible(window)) {
+    // Wine's notification area draws each icon as a window of its own: in explorer's taskbar, or
+    // in the X11 driver's stand-alone tray when there is no desktop window.
+    const std::string cls = name;
+    if ((cls == "__wine_tray_icon" || cls == "__winex11_tray_icon") && IsWindowVisible(window)) {
         ++*reinterpret_cast<int*>(param);
     }
     return TRUE;

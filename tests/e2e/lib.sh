@@ -14,9 +14,14 @@ _wine_filter() {
 }
 
 # wine_run EXE ARGS...: runs a Windows program in the foreground, its stderr filtered.
+# (No pipe: a Wine service started by the call would hold it open and the reader would wait.)
 wine_run() {
-    { wine "$@" 2>&1 1>&3 3>&- | _wine_filter >&2; } 3>&1
-    return "${PIPESTATUS[0]}"
+    local err status=0
+    err=$(mktemp -p "$E2E_TMP" wine-err.XXXXXX)
+    wine "$@" 2>"$err" || status=$?
+    _wine_filter <"$err" >&2
+    rm -f "$err"
+    return "$status"
 }
 
 # wine_bg OUTFILE EXE ARGS...: starts a Windows program in the background; prints its PID.
@@ -209,7 +214,7 @@ system_file() { echo "$WINEPREFIX/drive_c/windows/system32/$1"; }
 # all are shown. Its log (created/close/destroyed lines) is found with fb_log.
 fakebrowser() {
     local n log wanted=1 arg pid
-    n=$(ls "$E2E_TMP"/fb-*.log 2>/dev/null | wc -l)
+    n=$(find "$E2E_TMP" -maxdepth 1 -name "fb-*.log" | wc -l)
     log="$E2E_TMP/fb-$n.log"
     : >"$log"
     for arg in "$@"; do

@@ -32,7 +32,7 @@ struct PollTest : ::testing::Test {
     }
     void Tick() { sim.ui.Advance(500); }
     void Set(const char* check, bool on) { skin::SetCheck(main[check], on); }
-    std::vector<std::string> Pending() { return *main.colPendingLog; }
+    const std::vector<std::string>& Pending() { return *main.colPendingLog; }
     bool Closed(WindowHandle w) {
         const auto& closed = sim.desktop.Closed();
         return std::find(closed.begin(), closed.end(), w) != closed.end();
@@ -108,7 +108,7 @@ TEST_F(PollTest, VerdictTableOverUrlAndTitleLists) {
         {"Win - Netscape", "http://w.x.y/p", nullptr},
         {"CASINO - Netscape", "http://z.com/", "TITLE|Title matched: ^Casino$"},
         {"Casino Royale - Netscape", "http://z.com/", nullptr},
-        {"friendly ads - Netscape", "http://ads.com/", "URL|URL matched: ads"},
+        {"friendly ads - Netscape", "http://ads.com/", nullptr},  // the allowed title spares
         {"Casino - Netscape", "http://my.ads.com/", "TITLE|Title matched: ^Casino$"},
     };
     std::size_t logged = 0;

@@ -1,0 +1,46 @@
+#include "engine/boss_key.h"
+
+#include <algorithm>
+
+namespace hw {
+
+std::optional<std::string> ManualBlockTitle(std::string_view windowText) {
+    const int p = BrowserTitleScore(windowText);
+    if (p <= 2) {
+        return std::nullopt;
+    }
+    // When both names appear the sum can pass the end of the title; what lay beyond was the
+    // buffer's NUL and padding, which must not reach the log.
+    const auto cut = std::min(static_cast<std::size_t>(p - 1), windowText.size());
+    return std::string(windowText.substr(0, cut));
+}
+
+void HideListedWindows(IDesktop& desktop, const WindowList& list, bool hide,
+                       std::vector<SavedPlacement>& placements) {
+    if (hide) {
+        placements.clear();
+        for (const std::string& entry : list) {
+            const WindowHandle window = EntryHandle(entry);
+            const std::optional<WindowPlacement> placement = desktop.GetPlacement(window);
+            if (window == 0 || !placement) {
+                continue;
+            }
+            placements.push_back({window, *placement});
+            WindowPlacement hidden = *placement;
+            hidden.showCmd = kSwHide;
+            // Other programs' windows refuse SetWindowPlacement under Wine; showing
+            // asynchronously also never waits on a hung window.
+            if (!desktop.SetPlacement(window, hidden)) {
+                desktop.ShowAsync(window, kSwHide);
+            }
+        }
+        return;
+    }
+    for (auto saved = placements.rbegin(); saved != placements.rend(); ++saved) {
+        if (saved->window != 0 && !desktop.SetPlacement(saved->window, saved->placement)) {
+            desktop.ShowAsync(saved->window, saved->placement.showCmd);
+        }
+    }
+}
+
+}  // namespace hw

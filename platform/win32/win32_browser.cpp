@@ -1,0 +1,188 @@
+#include "platform/win32/win32_browser.h"
+
+#include <windows.h>
+
+#include <exdisp.h>
+#include <mshtml.h>
+#include <oleauto.h>
+
+#include <utility>
+
+namespace hw {
+
+namespace {
+
+// Owns one reference to a COM interface.
+template <typename T>
+class ComPtr {
+  public:
+    ComPtr() = default;
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+    ComPtr(ComPtr&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
+    ComPtr& operator=(ComPtr&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            ptr_ = std::exchange(other.ptr_, nullptr);
+        }
+        return *this;
+    }
+    ~ComPtr() { Reset(); }
+
+    T* Get() const { return ptr_; }
+    T* operator->() const { return ptr_; }
+    explicit operator bool() const { return ptr_ != nullptr; }
+    // For out-parameters: releases what is held first.
+    T** Out() {
+        Reset();
+        return &ptr_;
+    }
+    void Reset() {
+        if (ptr_ != nullptr) {
+            ptr_->Release();
+            ptr_ = nullptr;
+        }
+    }
+
+  private:
+    T* ptr_ = nullptr;
+};
+
+template <typename To, typename From>
+ComPtr<To> QueryAs(From* from, REFIID iid) {
+    ComPtr<To> to;
+    if (from == nullptr || FAILED(from->QueryInterface(iid, reinterpret_cast<void**>(to.Out())))) {
+        to.Reset();
+    }
+    return to;
+}
+
+class ScopedBstr {
+  public:
+    ScopedBstr() = default;
+    ScopedBstr(const ScopedBstr&) = delete;
+    ScopedBstr& operator=(const ScopedBstr&) = delete;
+    ~ScopedBstr() { SysFreeString(bstr_); }
+    BSTR* Out() {
+        SysFreeString(bstr_);
+        bstr_ = nullptr;
+        return &bstr_;
+    }
+    BSTR Get() const { return bstr_; }
+
+  private:
+    BSTR bstr_ = nullptr;
+};
+
+// A null BSTR is the empty text; nullopt only when the conversion itself fails.
+std::optional<std::string> ToAnsi(BSTR text) {
+    const UINT length = SysStringLen(text);
+    if (length == 0) {
+        return std::string();
+    }
+    const int wide = static_cast<int>(length);
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text, wide, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) {
+        return std::nullopt;
+    }
+    std::string ansi(static_cast<std::size_t>(bytes), '\0');
+    if (WideCharToMultiByte(CP_ACP, 0, text, wide, ansi.data(), bytes, nullptr, nullptr) != bytes) {
+        return std::nullopt;
+    }
+    return ansi;
+}
+
+template <typename Getter>
+std::optional<std::string> ReadText(Getter get) {
+    ScopedBstr text;
+    if (FAILED(get(text.Out()))) {
+        return std::nullopt;
+    }
+    return ToAnsi(text.Get());
+}
+
+class Win32Browser final : public IBrowser {
+  public:
+    explicit Win32Browser(ComPtr<IWebBrowser2> browser) : browser_(std::move(browser)) {}
+
+    std::optional<WindowHandle> Window() override {
+        SHANDLE_PTR window = 0;
+        if (FAILED(browser_->get_HWND(&window))) {
+            return std::nullopt;
+        }
+        return static_cast<WindowHandle>(window);
+    }
+
+    std::optional<std::string> LocationUrl() override {
+        return ReadText([&](BSTR* out) { return browser_->get_LocationURL(out); });
+    }
+
+    std::optional<std::string> LocationName() override {
+        return ReadText([&](BSTR* out) { return browser_->get_LocationName(out); });
+    }
+
+    std::optional<std::string> BodyHtml() override {
+        ComPtr<IDispatch> document;
+        if (FAILED(browser_->get_Document(document.Out())) || !document) {
+            return std::nullopt;
+        }
+        // Folders and other non-HTML documents fail here.
+        auto html = QueryAs<IHTMLDocument2>(document.Get(), IID_IHTMLDocument2);
+        if (!html) {
+            return std::nullopt;
+        }
+        ComPtr<IHTMLElement> body;
+        if (FAILED(html->get_body(body.Out())) || !body) {
+            return std::nullopt;
+        }
+        return ReadText([&](BSTR* out) { return body->get_outerHTML(out); });
+    }
+
+    bool Quit() override { return SUCCEEDED(browser_->Quit()); }
+
+  private:
+    ComPtr<IWebBrowser2> browser_;
+};
+
+}  // namespace
+
+ComInit::ComInit() : ok_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+ComInit::~ComInit() {
+    if (ok_) {
+        CoUninitialize();
+    }
+}
+
+std::vector<std::unique_ptr<IBrowser>> Win32BrowserAutomation::OpenBrowsers() {
+    std::vector<std::unique_ptr<IBrowser>> browsers;
+    ComPtr<IShellWindows> windows;
+    if (FAILED(CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_ALL, IID_IShellWindows,
+                                reinterpret_cast<void**>(windows.Out()))) ||
+        !windows) {
+        return browsers;
+    }
+    long count = 0;
+    // Wine answers E_NOTIMPL here: that is a collection with nothing in it.
+    if (FAILED(windows->get_Count(&count)) || count <= 0) {
+        return browsers;
+    }
+    for (long i = 0; i < count; ++i) {
+        VARIANT index;
+        VariantInit(&index);
+        index.vt = VT_I4;
+        index.lVal = i;
+        ComPtr<IDispatch> item;
+        // S_FALSE with no object for a window that closed meanwhile.
+        if (windows->Item(index, item.Out()) != S_OK || !item) {
+            continue;
+        }
+        auto browser = QueryAs<IWebBrowser2>(item.Get(), IID_IWebBrowser2);
+        if (browser) {
+            browsers.push_back(std::make_unique<Win32Browser>(std::move(browser)));
+        }
+    }
+    return browsers;
+}
+
+}  // namespace hw

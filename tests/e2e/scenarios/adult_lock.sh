@@ -1,0 +1,97 @@
+# The enciphered settings file and the adult-filter password lock, against the real program.
+
+_al_file() { system_file qzntlx32.dll; }
+_al_file_written() { [[ -s "$(_al_file)" ]]; }
+_al_sum() { md5sum <"$(_al_file)" | cut -c1-32; }
+_al_sum_differs() { [[ "$(_al_sum)" != "$1" ]]; }
+_al_gone() { ! form_visible "$1"; }
+
+# _al_answer_message WHAT: waits for the program's message box and closes it with Enter. (Its
+# label is painted, so its text cannot be read from outside: WHAT only names it.)
+_al_answer_message() {
+    wait_for 10 form_visible frmMsg || fail "no message box: $1"
+    key Return
+    wait_for 10 _al_gone frmMsg || fail "the message box did not close with Enter"
+}
+
+# _al_type FORM TEXT: types into the form's password box.
+_al_type() {
+    click_control "$1" txtPassword
+    type_text "$2"
+}
+
+# _al_exit_with PASSWORD: Exit, the right password, and whatever closing messages follow.
+_al_exit_with() {
+    click_control frmMainWin cmdExit
+    wait_for 10 form_visible frmPassword || fail "Exit did not ask for the password"
+    _al_type frmPassword "$1"
+    key Return
+    local deadline=$((SECONDS + 20))
+    while hushwing_running && ((SECONDS < deadline)); do
+        if form_visible frmMsg; then
+            key Return
+        fi
+        sleep 0.3
+    done
+    hushwing_running && fail "Hushwing still runs after the right password"
+    return 0
+}
+
+scenario_first_start_writes_the_enciphered_settings_file() {
+    seed_quiet_start
+    [[ ! -e "$(_al_file)" ]] || fail "a settings file is left from before"
+    start_hushwing
+    wait_for 10 _al_file_written || fail "no qzntlx32.dll in the system directory"
+    local bytes
+    bytes=$(od -An -v -tu1 "$(_al_file)" | tr -s ' \n' '\n' | sed '/^$/d')
+    local first last count
+    first=$(head -1 <<<"$bytes")
+    count=$(wc -l <<<"$bytes")
+    expect_eq "$first" 34 "first byte (a double quote)"
+    expect_eq "$(tail -3 <<<"$bytes" | tr '\n' ' ')" "34 13 10 " "line end"
+    # Between the quotes only cipher characters, codes 100 to 199.
+    last=$(sed -n "2,$((count - 3))p" <<<"$bytes" | awk '$1 < 100 || $1 > 199' | wc -l)
+    expect_eq "$last" 0 "bytes outside 100..199"
+    ((count > 300)) || fail "the file is too short for a record with its filler ($count bytes)"
+    hushwing_running || fail "Hushwing ended"
+}
+
+scenario_password_guards_exit_and_survives_a_restart() {
+    seed_quiet_start
+    start_hushwing
+    wait_for 10 _al_file_written || fail "no settings file after the start"
+    expect_eq "$(control_text frmMainWin txtPassword)" "" "password box at start"
+
+    local before
+    before=$(_al_sum)
+    _al_type frmMainWin "Secret1"
+    click_control frmMainWin cmdSetPassword
+    _al_answer_message "The password has been saved"
+    wait_for 5 _al_sum_differs "$before" || fail "Save Password did not rewrite the file"
+
+    # A wrong password keeps the program running; the prompt stays open until cancelled.
+    click_control frmMainWin cmdExit
+    wait_for 10 form_visible frmPassword || fail "Exit did not ask for the password"
+    _al_type frmPassword "wrong"
+    key Return
+    _al_answer_message "Sorry, the password is not correct. Please try again"
+    form_visible frmPassword || fail "the prompt closed after a wrong password"
+    click_control frmPassword cmdCancel
+    wait_for 10 _al_gone frmPassword || fail "Cancel did not close the prompt"
+    sleep 1
+    hushwing_running || fail "Hushwing ended without the password"
+    form_visible frmMainWin || fail "the main window went away"
+
+    # The right one, in other letter case and with spaces around it, exits.
+    _al_exit_with " SECRET1 "
+
+    # The lock survives the restart and the box does not show it.
+    start_hushwing
+    expect_eq "$(control_text frmMainWin txtPassword)" "" "password box after the restart"
+    click_control frmMainWin cmdExit
+    wait_for 10 form_visible frmPassword || fail "after a restart Exit no longer asks for the password"
+    click_control frmPassword cmdCancel
+    wait_for 10 _al_gone frmPassword || fail "Cancel did not close the prompt"
+    hushwing_running || fail "Hushwing ended after a cancelled prompt"
+    _al_exit_with "secret1"
+}

@@ -1,0 +1,106 @@
+# Start-up, hiding and showing, the tabs, the options and Exit of the real program.
+
+_not_visible() { ! form_visible "$1"; }
+_tray_count() { [[ $(tray_icons) == "$1" ]]; }
+
+scenario_start_shows_program_options_and_adds_the_tray_icon() {
+    seed_quiet_start
+    start_hushwing
+    control_visible frmMainWin frmProgramOptions || fail "Program Options panel not shown"
+    for panel in frmAddPopup frmTitleList frmURLList frmFilterLog frmEditPopup; do
+        control_visible frmMainWin "$panel" && fail "$panel shown at start"
+    done
+    wait_for 10 _tray_count 1 || fail "tray icons: $(tray_icons)"
+    expect_eq "$(control_text frmMainWin labStatsBlockedURLs)" \
+        "$(tr -d '"\r' <"$(program_file urlfilter.dat)" | tr '|' '\n' | grep -c .)" \
+        "blocked URL entries"
+    expect_eq "$(control_text frmMainWin labStatsPopsBlocked)" 0 "popups blocked to date"
+    screenshot main-window
+}
+
+scenario_close_image_and_alt_f4_hide_and_the_tray_shows_again() {
+    seed_quiet_start
+    start_hushwing
+    click_control frmMainWin imgClose
+    wait_for 10 _not_visible frmMainWin || fail "the close image did not hide the window"
+    hushwing_running || fail "the program ended on the close image"
+    click_tray 1
+    wait_for 10 form_visible frmMainWin || fail "a left press on the tray icon did not show it"
+
+    click_control frmMainWin labStatsPopsBlocked  # a real click makes it the foreground
+    key alt+F4
+    wait_for 10 _not_visible frmMainWin || fail "Alt+F4 did not hide the window"
+    hushwing_running || fail "the program ended on Alt+F4"
+    click_tray 3
+    wait_for 10 form_visible frmMainWin || fail "a right press on the tray icon did not show it"
+    control_visible frmMainWin frmProgramOptions || fail "the panel changed while hidden"
+}
+
+scenario_exit_ends_the_process_and_removes_the_tray_icon() {
+    seed_quiet_start
+    start_hushwing
+    wait_for 10 _tray_count 1 || fail "no tray icon"
+    click_control frmMainWin labcmdExit
+    wait_hushwing_exit 20 || fail "Exit did not end the process"
+    wait_for 10 _tray_count 0 || fail "the tray icon stayed: $(tray_icons)"
+}
+
+scenario_start_up_writes_first_time_and_options_in_order() {
+    reg_add 'HKCU\Software\Hushwing\General' 'Show Tips at Startup' 0
+    start_hushwing
+    expect_eq "$(reg_query 'HKCU\Software\Hushwing\General' FirstTime)" False "FirstTime"
+    # Options reach the store only at shut-down.
+    reg_query 'HKCU\Software\Hushwing\Blocking' Dynamic >/dev/null && fail "options stored early"
+    click_control frmMainWin cmdExit
+    wait_hushwing_exit 20 || fail "Exit did not end the process"
+    expect_eq "$(reg_query 'HKCU\Software\Hushwing\Blocking' Dynamic)" true "Dynamic"
+}
+
+scenario_tabs_show_their_panels() {
+    seed_quiet_start
+    start_hushwing
+    local tab panel
+    for pair in cmdAddPopup:frmAddPopup labcmdTitleList:frmTitleList cmdURLList:frmURLList \
+        labcmdHistoryLog:frmFilterLog cmdProgramOptions:frmProgramOptions; do
+        tab=${pair%%:*}
+        panel=${pair#*:}
+        click_control frmMainWin "$tab"
+        wait_for 5 control_visible frmMainWin "$panel" || fail "$tab did not show $panel"
+        for other in frmProgramOptions frmAddPopup frmTitleList frmURLList frmFilterLog; do
+            [[ $other == "$panel" ]] && continue
+            control_visible frmMainWin "$other" && fail "$other still shown after $tab"
+        done
+    done
+    return 0
+}
+
+scenario_options_are_stored_at_exit_with_the_run_value() {
+    seed_quiet_start
+    start_hushwing
+    click_control frmMainWin chkPrivacyClearHistory
+    click_control frmMainWin optNotifyBeep
+    click_control frmMainWin cmdExit
+    wait_hushwing_exit 20 || fail "Exit did not end the process"
+    local key='HKCU\Software\Hushwing'
+    expect_eq "$(reg_query "$key\\Privacy" ClearHistory)" false "ClearHistory"
+    expect_eq "$(reg_query "$key\\General" NotifyBeep)" true "NotifyBeep"
+    expect_eq "$(reg_query "$key\\General" NotifyWave)" false "NotifyWave"
+    local k v
+    for kv in General:LoadOnStartup General:NotifyVisual General:NotifyAural Blocking:Dynamic \
+        Blocking:DatabaseTitle Blocking:DatabaseURL Blocking:Messenger Privacy:DeleteDocuments \
+        Privacy:ClearCache Privacy:ClearURLList; do
+        k=${kv%%:*}
+        v=${kv#*:}
+        expect_eq "$(reg_query "$key\\$k" "$v")" true "$k/$v"
+    done
+    expect_eq "$(reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Hushwing)" \
+        '"C:\Hushwing\Hushwing.exe"' "Run value"
+
+    start_hushwing
+    click_control frmMainWin chkLoadOnStart
+    click_control frmMainWin cmdExit
+    wait_hushwing_exit 20 || fail "Exit did not end the process"
+    reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Hushwing >/dev/null &&
+        fail "the Run value stayed after unticking"
+    return 0
+}

@@ -1,0 +1,56 @@
+# The poll against fake browsers: what the lists and options condemn is closed and logged.
+
+_log_has() { grep -q "$1" "$(program_file filtered.log)" 2>/dev/null; }
+_closed() { fb_destroyed "$1"; }
+
+scenario_poll_closes_listed_popups_and_spares_the_rest() {
+    seed_quiet_start
+    reg_add 'HKCU\Software\Hushwing\Blocking' Dynamic false
+    reg_add 'HKCU\Software\Hushwing\General' NotifyAural false
+    printf '"ads.bad.test|^Casino$"\r\n' >"$(program_file urlfilter.dat)"
+    printf '"^Casino$"\r\n' >"$(program_file titlefilter.dat)"
+    printf '"good.bad.test"\r\n' >"$(program_file urlallow.dat)"
+    # Opened before start-up: known at the first tick, never condemned.
+    local early
+    early=$(fakebrowser --title "Early - Microsoft Internet Explorer" --edit "http://ads.bad.test/x" \
+        --x 20 --y 600 --w 300 --h 200)
+    start_hushwing
+    sleep 2
+    local ad casino royale allowed
+    ad=$(fakebrowser --title "Ad - Microsoft Internet Explorer" --edit "http://ads.bad.test/p" \
+        --x 340 --y 600 --w 300 --h 200)
+    casino=$(fakebrowser --title "CASINO - Netscape" --edit "http://c.test/" --x 660 --y 600 --w 300 --h 200)
+    royale=$(fakebrowser --title "Casino Royale - Netscape" --edit "http://c.test/" --x 980 --y 600 --w 280 --h 200)
+    allowed=$(fakebrowser --title "Fine - Microsoft Internet Explorer" --edit "http://good.bad.test/ads.bad.test" \
+        --x 20 --y 820 --w 300 --h 150)
+    wait_for 10 _closed "$ad" || fail "the blocked URL was not closed"
+    wait_for 10 _closed "$casino" || fail "the blocked title was not closed"
+    sleep 2
+    window_exists "$early" || fail "a window open before start-up was closed"
+    window_exists "$royale" || fail "'Casino Royale' was closed"
+    window_exists "$allowed" || fail "an allowed URL was closed"
+    # Within 20 s the flush writes the records.
+    wait_for 30 _log_has "URL matched: ads.bad.test" || fail "no URL record in filtered.log"
+    _log_has "TITLE|Title matched: ^Casino\\$" || fail "no TITLE record: $(cat "$(program_file filtered.log)")"
+    expect_eq "$(grep -c . "$(program_file filtered.log)")" 2 "records in filtered.log"
+}
+
+scenario_poll_dynamic_blocking_closes_every_new_browser_and_ctrl_a_spares_one() {
+    seed_quiet_start
+    reg_add 'HKCU\Software\Hushwing\General' NotifyAural false
+    # With no browser known, the first tick that finds one adopts it; so one is open at start.
+    fakebrowser --title "Early - Netscape" --x 980 --y 820 --w 280 --h 150 >/dev/null
+    start_hushwing
+    sleep 1.5
+    local first spared next
+    first=$(fakebrowser --title "New - Netscape" --edit "http://x.test/" --x 20 --y 600 --w 300 --h 200)
+    wait_for 10 _closed "$first" || fail "dynamic blocking did not close a new browser"
+    key ctrl+a
+    sleep 0.5
+    spared=$(fakebrowser --title "Wanted - Netscape" --edit "http://x.test/" --x 340 --y 600 --w 300 --h 200)
+    sleep 2
+    window_exists "$spared" || fail "Ctrl+A did not spare the next window"
+    next=$(fakebrowser --title "Next - Netscape" --edit "http://x.test/" --x 660 --y 600 --w 300 --h 200)
+    wait_for 10 _closed "$next" || fail "the window after the spared one was not closed"
+    window_exists "$spared" || fail "the spared window was closed later"
+}

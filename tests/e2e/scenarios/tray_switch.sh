@@ -1,0 +1,99 @@
+# The Disable button, the tray icon's tooltip and picture, and the Messenger control, against
+# the real program. The Messenger service is a stand-in of ours (fakeservice.exe), registered in
+# the test prefix, since Wine has none.
+
+_ts_helper() {
+    local exe="${HW_BUILD_WIN:-$REPO/build/win}/$1.exe"
+    [[ -f "$exe" ]] || fail "missing $exe (cross build: scripts/build.sh win)"
+    echo "$exe"
+}
+
+# The tray as Wine shows it: "LEFT TOP WIDTH HEIGHT<tab>TOOLTIP" per icon.
+_ts_tray() { wine_run "$(_ts_helper traytip)"; }
+
+# tray_tip: the tooltip of the only tray icon.
+_ts_tray_tip() { _ts_tray | head -1 | cut -f2; }
+_ts_tray_tip_is() { [[ "$(_ts_tray_tip)" == "$1" ]]; }
+
+# A hash of the screen's pixels in a rectangle, to tell pictures apart.
+_ts_pixels() { import -window root -crop "${3}x${4}+${1}+${2}" -depth 8 rgb:- | md5sum | cut -c1-32; }
+_ts_tray_pixels() { _ts_pixels $(_ts_tray | head -1 | cut -f1); }
+_ts_control_pixels() { _ts_pixels $(hwctl rect "$1" "$2"); }
+_ts_tray_pixels_are() { [[ "$(_ts_tray_pixels)" == "$1" ]]; }
+
+# Keeps the pointer (and any tooltip it raises) off what is compared.
+_ts_pointer_away() { xdotool mousemove 1200 1000; }
+
+_ts_messenger_state() {
+    wine_run sc query Messenger | tr -d '\r' | awk '$1 == "STATE" {print $4}'
+}
+_ts_messenger_is() { [[ "$(_ts_messenger_state)" == "$1" ]]; }
+
+_ts_install_messenger() {
+    cp "$(_ts_helper fakeservice)" "$WINEPREFIX/drive_c/fakeservice.exe"
+    wine_run sc stop Messenger >/dev/null 2>&1 || true
+    wine_run sc delete Messenger >/dev/null 2>&1 || true
+    wine_run sc create Messenger binPath= 'C:\fakeservice.exe' >/dev/null ||
+        fail "could not register the stand-in Messenger service"
+    wine_run net start Messenger >/dev/null 2>&1 || true
+    wait_for 15 _ts_messenger_is RUNNING || fail "the stand-in Messenger service does not run"
+}
+
+_ts_remove_messenger() {
+    wine_run sc stop Messenger >/dev/null 2>&1 || true
+    wine_run sc delete Messenger >/dev/null 2>&1 || true
+}
+
+scenario_disable_switches_tray_tip_icon_and_button() {
+    seed_quiet_start
+    start_hushwing
+    _ts_pointer_away
+    wait_for 15 _ts_tray_tip_is "Nixaway (Enabled)" || fail "tray tip at start: '$(_ts_tray_tip)'"
+    local tray_on button_up
+    tray_on=$(_ts_tray_pixels)
+    button_up=$(_ts_control_pixels frmMainWin cmdDisable)
+
+    click_control frmMainWin cmdDisable
+    _ts_pointer_away
+    wait_for 10 _ts_tray_tip_is "Nixaway (Disabled)" || fail "tray tip after Disable: '$(_ts_tray_tip)'"
+    sleep 0.5
+    local tray_off button_down
+    tray_off=$(_ts_tray_pixels)
+    button_down=$(_ts_control_pixels frmMainWin cmdDisable)
+    [[ "$tray_off" != "$tray_on" ]] || fail "the tray icon did not change"
+    [[ "$button_down" != "$button_up" ]] || fail "Disable is not drawn pressed while blocking is off"
+
+    # The label on the button is the same button.
+    click_control frmMainWin labcmdDisable
+    _ts_pointer_away
+    wait_for 10 _ts_tray_tip_is "Nixaway (Enabled)" || fail "tray tip after the second click: '$(_ts_tray_tip)'"
+    wait_for 5 _ts_tray_pixels_are "$tray_on" || fail "the tray icon did not come back"
+    sleep 0.5
+    expect_eq "$(_ts_control_pixels frmMainWin cmdDisable)" "$button_up" "Disable button after the second click"
+    hushwing_running || fail "Hushwing ended"
+}
+
+scenario_messenger_follows_its_option_while_blocking_is_on() {
+    _ts_install_messenger
+    seed_quiet_start
+    reg_add 'HKCU\Software\Hushwing\Blocking' Messenger true
+    start_hushwing
+    wait_for 15 _ts_messenger_is STOPPED || fail "option on: Messenger is $(_ts_messenger_state)"
+
+    click_control frmMainWin chkBlockMessenger
+    wait_for 15 _ts_messenger_is RUNNING || fail "option off: Messenger is $(_ts_messenger_state)"
+
+    click_control frmMainWin chkBlockMessenger
+    wait_for 15 _ts_messenger_is STOPPED || fail "option on again: Messenger is $(_ts_messenger_state)"
+
+    # Blocking off: the service is left alone.
+    click_control frmMainWin cmdDisable
+    click_control frmMainWin chkBlockMessenger
+    sleep 2
+    expect_eq "$(_ts_messenger_state)" STOPPED "Messenger while blocking is off"
+    click_control frmMainWin cmdDisable
+    wait_for 15 _ts_messenger_is RUNNING || fail "blocking on again: Messenger is $(_ts_messenger_state)"
+
+    stop_hushwing
+    _ts_remove_messenger
+}

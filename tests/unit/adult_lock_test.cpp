@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "platform/password_hasher.h"
+#include "platform/sim/sim_platform.h"
+#include "shell/crypt.h"
+#include "shell/main_win.h"
+#include "shell/secret_file.h"
+
+namespace hw {
+namespace {
+
+using sim::Click;
+
+const std::string kPath = "C:\\WINDOWS\\system32\\qzntlx32.dll";
+const SecretFileKeys kKeys{"QMTLanternHoist", "GreyHarrier"};
+constexpr const char* kSaved = "The password has been saved";
+constexpr const char* kWrong = "Sorry, the password is not correct. Please try again";
+
+// A file system whose next write first runs a callback, as a handler run by a yield would.
+class InterruptedFiles final : public IFileSystem {
+  public:
+    explicit InterruptedFiles(IFileSystem& inner) : inner_(inner) {}
+    std::optional<std::string> ReadAll(const std::string& path) const override {
+        return inner_.ReadAll(path);
+    }
+    bool ReplaceAll(const std::string& path, std::string_view bytes) override {
+        ++writes;
+        if (auto callback = std::exchange(duringNextWrite, {})) {
+            callback();
+        }
+        return inner_.ReplaceAll(path, bytes);
+    }
+    bool Append(const std::string& path, std::string_view bytes) override {
+        return inner_.Append(path, bytes);
+    }
+    bool Exists(const std::string& path) const override { return inner_.Exists(path); }
+    bool Remove(const std::string& path) override { return inner_.Remove(path); }
+
+    std::function<void()> duringNextWrite;
+    int writes = 0;
+
+  private:
+    IFileSystem& inner_;
+};
+
+// A system whose hashing is out of order.
+class BrokenHasher final : public IPasswordHasher {
+  public:
+    std::string Hash(std::string_view) override { return {}; }
+    bool Verify(std::string_view, std::string_view) override { return false; }
+};
+
+// One run of the program on simulated services; the prompt answers with the texts in `answers`
+// in turn and then cancels.
+struct Program {
+    explicit Program(sim::SimPlatform& simulated) : Program(simulated, simulated.platform) {}
+    Program(sim::SimPlatform& simulated, Platform& platform) : sim(simulated), main(platform) {
+        sim.settings.Save("Hushwing", "General", "FirstTime", "False");
+        sim.settings.Save("Hushwing", "General", "Show Tips at Startup", "0");
+        sim.ui.OnModal("frmMsg", [this](ui::Form& box) {
+            messages.push_back(box["labMsg"].Caption());
+            Click(box, "cmdOk");
+        });
+        sim.ui.OnModal("frmPassword", [this](ui::Form& prompt) {
+            ++prompts;
+            for (const std::string& typed : answers) {
+                sim::Type(prompt, "txtPassword", typed);
+                Click(prompt, "cmdOk");
+                if (prompt.Unloaded()) {
+                    return;
+                }
+            }
+            Click(prompt, "cmdCancel");
+        });
+    }
+    void Start() { main.Load(); }
+    void SavePassword(const std::string& typed) {
+        sim::Type(main, "txtPassword", typed);
+        Click(main, "cmdSetPassword");
+    }
+    SecretFileContents Stored() const { return ParseSecretFile(sim.files.Peek(kPath), kKeys); }
+    const std::string& Word() { return main["chkAdultFilter"].Tag(); }
+    const std::string& Picture() { return main["chkAdultFilter"].Picture(); }
+
+    sim::SimPlatform& sim;
+    frmMainWin main;
+    std::vector<std::string> answers;
+    std::vector<std::string> messages;
+    int prompts = 0;
+};
+
+class AdultLockTest : public ::testing::Test {
+  protected:
+    std::string FileOf(const std::string& record) { return SecretFileBytes(record, kKeys); }
+
+    sim::SimPlatform sim;
+    Program run{sim};
+};
+
+TEST_F(AdultLockTest, FirstStartWritesTheFileWithZeroOffAndNoPassword) {
+    run.Start();
+    const SecretFileContents stored = run.Stored();
+    EXPECT_TRUE(stored.Complete());
+    EXPECT_EQ(stored.popsBlocked, 0);
+    EXPECT_EQ(stored.adultFilterOn, false);
+    EXPECT_EQ(stored.password, "");
+    EXPECT_FALSE(run.main.blnPasswordSet);
+    EXPECT_TRUE(run.messages.empty());
+    EXPECT_TRUE(sim.ui.modalLog.empty());
+}
+
+TEST_F(AdultLockTest, StartUpTakesTheStoredValuesAndLeavesAGoodFileAlone) {
+    const std::string file = FileOf("4711||true||[|]" + std::string(251, 'x'));
+    sim.files.Put(kPath, file);
+    run.Start();
+    EXPECT_EQ(run.main.lngPopsBlocked, 4711);
+    EXPECT_EQ(run.main["labStatsPopsBlocked"].Caption(), "4711");
+    EXPECT_EQ(run.Word(), "True");
+    EXPECT_EQ(run.Picture(), run.main["imgCheckOn"].Picture());
+    EXPECT_FALSE(run.main.blnPasswordSet);
+    EXPECT_EQ(sim.files.Peek(kPath), file);
+}
+
+TEST_F(AdultLockTest, DamagedFileIsRewrittenKeepingTheFieldsReadBeforeTheDamage) {
+    struct Case {
+        const char* record;
+        long long total;
+        const char* word;
+    };
+    for (const Case& c : {Case{"42||maybe||pw[|]", 42, "false"}, Case{"42||TRUE[|]", 42, "True"},
+                          Case{"x||true||pw[|]", 0, "false"}, Case{"9||0||pw", 0, "false"}}) {
+        sim::SimPlatform fresh;
+        Program program(fresh);
+        fresh.files.Put(kPath, FileOf(c.record));
+        program.Start();
+        EXPECT_EQ(program.main.lngPopsBlocked, c.total) << c.record;
+        EXPECT_EQ(program.Word(), c.word) << c.record;
+        EXPECT_FALSE(program.main.blnPasswordSet) << c.record;
+        const SecretFileContents stored = program.Stored();
+        EXPECT_TRUE(stored.Complete()) << c.record;
+        EXPECT_EQ(stored.popsBlocked, c.total) << c.record;
+        EXPECT_EQ(stored.adultFilterOn, skin::LowerWord(c.word) == "true") << c.record;
+        EXPECT_EQ(stored.password, "") << c.record;
+        EXPECT_TRUE(fresh.ui.modalLog.empty()) << c.record;
+    }
+}
+
+TEST_F(AdultLockTest, UnwritableFileIsSilentKeepsMemoryAndIsRetriedAtTheNextWrite) {
+    sim.files.SetUnwritable(kPath, true);
+    run.Start();
+    EXPECT_FALSE(sim.files.Peek(kPath).has_value());
+    Click(run.main, "chkAdultFilter");
+    EXPECT_EQ(run.Word(), "true");
+    EXPECT_FALSE(sim.files.Peek(kPath).has_value());
+    EXPECT_TRUE(sim.ui.modalLog.empty());
+
+    sim.files.SetUnwritable(kPath, false);
+    run.main.lngPopsBlocked = 12;
+    run.main.WriteToSecretFile();
+    EXPECT_EQ(run.Stored().popsBlocked, 12);
+    EXPECT_EQ(run.Stored().adultFilterOn, true);
+
+    // A failed rewrite keeps the previous file whole.
+    const auto before = sim.files.Peek(kPath);
+    sim.files.SetUnwritable(kPath, true);
+    run.main.lngPopsBlocked = 13;
+    run.main.WriteToSecretFile();
+    EXPECT_EQ(sim.files.Peek(kPath), before);
+}
+
+TEST_F(AdultLockTest, ClicksOnTheAdultFilterWithAndWithoutAPassword) {
+    struct Case {
+        const char* word;
+        bool locked;
+        std::vector<std::string> answers;
+        const char* after;
+        int prompts;
+        int wrongMessages;
+    };
+    const std::vector<Case> cases = {
+        {"false", false, {}, "true", 0, 0},
+        {"true", false, {}, "false", 0, 0},
+        {"True", false, {}, "false", 0, 0},
+        {"", false, {}, "false", 0, 0},
+        {"false", true, {}, "true", 0, 0},
+        {"False", true, {}, "true", 0, 0},
+        {"true", true, {"secret"}, "false", 1, 0},
+        {"True", true, {" SeCrEt "}, "false", 1, 0},
+        {"true", true, {}, "true", 1, 0},
+        {"true", true, {"wrong", "secret"}, "false", 1, 1},
+        {"True", true, {"wrong"}, "true", 1, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.word) + (c.locked ? " locked" : "");
+        sim::SimPlatform fresh;
+        Program program(fresh);
+        program.Start();
+        if (c.locked) {
+            program.SavePassword("Secret");
+            program.messages.clear();
+        }
+        program.main["chkAdultFilter"].SetTag(c.word);
+        const auto before = fresh.files.Peek(kPath);
+        program.answers = c.answers;
+
+        Click(program.main, "chkAdultFilter");
+
+        EXPECT_EQ(program.Word(), c.after) << label;
+        const bool on = std::string(c.after) == "true";
+        EXPECT_EQ(program.Picture(), program.main[on ? "imgCheckOn" : "imgCheckOff"].Picture())
+            << label;
+        EXPECT_EQ(program.prompts, c.prompts) << label;
+        EXPECT_EQ(program.messages.size(), static_cast<std::size_t>(c.wrongMessages)) << label;
+        EXPECT_NE(fresh.files.Peek(kPath), before) << label << ": file not rewritten";
+        EXPECT_EQ(program.Stored().adultFilterOn, on) << label;
+    }
+}
+
+TEST_F(AdultLockTest, EveryClickCountsAfterAPrompt) {
+    run.Start();
+    run.SavePassword("secret");
+    Click(run.main, "chkAdultFilter");  // on, no prompt
+    run.answers = {"secret"};
+    Click(run.main, "chkAdultFilter");  // off through the prompt
+    EXPECT_EQ(run.Word(), "false");
+    Click(run.main, "chkAdultFilter");  // the very next click acts at once
+    EXPECT_EQ(run.Word(), "true");
+    EXPECT_EQ(run.prompts, 1);
+    run.answers = {};
+    Click(run.main, "chkAdultFilter");
+    EXPECT_EQ(run.Word(), "true");
+    EXPECT_EQ(run.prompts, 2);
+}
+
+TEST_F(AdultLockTest, FirstPasswordIsSavedAsAHashWithoutAPrompt) {
+    run.Start();
+    EXPECT_EQ(run.main["txtPassword"].Text(), "");
+    run.SavePassword("  Secret Word  ");
+
+    EXPECT_EQ(run.prompts, 0);
+    EXPECT_EQ(run.messages, std::vector<std::string>{kSaved});
+    EXPECT_EQ(run.main["txtPassword"].Text(), "  Secret Word  ");
+    EXPECT_TRUE(run.main.blnPasswordSet);
+    EXPECT_TRUE(IsPasswordHash(run.main.strAdultPwd)) << run.main.strAdultPwd;
+    const SecretFileContents stored = run.Stored();
+    EXPECT_EQ(stored.password, run.main.strAdultPwd);
+    EXPECT_TRUE(sim.passwords.Verify("secret word", *stored.password));
+    EXPECT_EQ(sim.files.Peek(kPath)->find("Secret"), std::string::npos);
+
+    const PasswordVerifier verify = run.main.AdultPasswordVerifier();
+    EXPECT_TRUE(verify(" SECRET word "));
+    EXPECT_FALSE(verify("secretword"));
+    EXPECT_FALSE(verify(""));
+}
+
+TEST_F(AdultLockTest, ChangingOrRemovingThePasswordNeedsTheExistingOne) {
+    run.Start();
+    run.SavePassword("old");
+    run.messages.clear();
+    const std::string oldHash = run.main.strAdultPwd;
+
+    // Cancelled: the box empties, nothing is saved and nothing said.
+    const auto before = sim.files.Peek(kPath);
+    run.SavePassword("new");
+    EXPECT_EQ(run.prompts, 1);
+    EXPECT_EQ(run.main["txtPassword"].Text(), "");
+    EXPECT_EQ(run.main.strAdultPwd, oldHash);
+    EXPECT_EQ(sim.files.Peek(kPath), before);
+    EXPECT_TRUE(run.messages.empty());
+
+    run.answers = {"OLD"};
+    run.SavePassword("new");
+    EXPECT_EQ(run.messages, std::vector<std::string>{kSaved});
+    EXPECT_TRUE(run.main.AdultPasswordVerifier()("new"));
+    EXPECT_FALSE(run.main.AdultPasswordVerifier()("old"));
+
+    // A blank box after the existing password removes the lock, with the same message.
+    run.answers = {"new"};
+    run.SavePassword("   ");
+    EXPECT_FALSE(run.main.blnPasswordSet);
+    EXPECT_EQ(run.main.strAdultPwd, "");
+    EXPECT_EQ(run.Stored().password, "");
+    EXPECT_EQ(run.messages, (std::vector<std::string>{kSaved, kSaved}));
+    EXPECT_EQ(run.prompts, 3);
+}
+
+TEST_F(AdultLockTest, SavePasswordButtonPressesOnlyWhenUpAndReleasesOnlyWhenDown) {
+    run.Start();
+    ui::Control& button = run.main["cmdSetPassword"];
+    sim::Press(run.main, "labcmdSetPassword");
+    EXPECT_EQ(button.Tag(), "down");
+    EXPECT_EQ(button.Picture(), run.main["imgButtonDown"].Picture());
+    sim::Release(run.main, "cmdSetPassword");
+    EXPECT_EQ(button.Tag(), "up");
+    EXPECT_EQ(button.Picture(), run.main["imgButtonUp"].Picture());
+
+    button.SetTag("stuck");
+    sim::Press(run.main, "cmdSetPassword");
+    EXPECT_EQ(button.Tag(), "stuck");
+    sim::Release(run.main, "cmdSetPassword");
+    EXPECT_EQ(button.Tag(), "stuck");
+
+    button.SetTag("UP");
+    sim::Press(run.main, "cmdSetPassword");
+    EXPECT_EQ(button.Tag(), "down");
+    button.SetTag("DOWN");
+    sim::Release(run.main, "cmdSetPassword");
+    EXPECT_EQ(button.Tag(), "up");
+}
+
+TEST_F(AdultLockTest, ExitWithoutAPasswordAsksNothing) {
+    run.Start();
+    Click(run.main, "cmdExit");
+    EXPECT_TRUE(run.main.Unloaded());
+    EXPECT_TRUE(run.main.blnExitRequested);
+    EXPECT_EQ(run.prompts, 0);
+}
+
+TEST_F(AdultLockTest, ExitAsksThePasswordAndARestartKeepsTheLock) {
+    run.Start();
+    run.SavePassword("Hunter2");
+    run.messages.clear();
+
+    run.answers = {"wrong"};
+    Click(run.main, "labcmdExit");
+    EXPECT_FALSE(run.main.Unloaded());
+    EXPECT_FALSE(run.main.blnExitRequested);
+    EXPECT_EQ(run.messages, std::vector<std::string>{kWrong});
+
+    run.answers = {"wrong", "hunter2"};
+    Click(run.main, "cmdExit");
+    EXPECT_TRUE(run.main.Unloaded());
+    EXPECT_TRUE(run.main.blnExitRequested);
+    EXPECT_EQ(run.prompts, 2);
+
+    Program again(sim);
+    again.Start();
+    EXPECT_TRUE(again.main.blnPasswordSet);
+    EXPECT_EQ(again.main["txtPassword"].Text(), "");
+    EXPECT_TRUE(again.main.AdultPasswordVerifier()("HUNTER2"));
+    again.answers = {};
+    Click(again.main, "cmdExit");
+    EXPECT_FALSE(again.main.Unloaded());
+    EXPECT_EQ(again.prompts, 1);
+}
+
+TEST_F(AdultLockTest, AnOlderPlainPasswordWorksAndBecomesAHashAtTheNextWrite) {
+    const std::string file = FileOf("3||true||OldPass[|]" + std::string(251, 'k'));
+    sim.files.Put(kPath, file);
+    run.Start();
+    EXPECT_TRUE(run.main.blnPasswordSet);
+    EXPECT_EQ(run.main["txtPassword"].Text(), "");
+    EXPECT_TRUE(run.main.AdultPasswordVerifier()(" oldpass "));
+    EXPECT_FALSE(run.main.AdultPasswordVerifier()("old pass"));
+    EXPECT_EQ(sim.files.Peek(kPath), file);
+
+    run.main.WriteToSecretFile();
+    const SecretFileContents stored = run.Stored();
+    ASSERT_TRUE(stored.password.has_value());
+    EXPECT_TRUE(IsPasswordHash(*stored.password));
+    EXPECT_TRUE(sim.passwords.Verify("oldpass", *stored.password));
+    EXPECT_EQ(run.main.strAdultPwd, *stored.password);
+    EXPECT_TRUE(run.main.AdultPasswordVerifier()("OLDPASS"));
+    EXPECT_EQ(stored.popsBlocked, 3);
+    EXPECT_EQ(stored.adultFilterOn, true);
+}
+
+TEST_F(AdultLockTest, TheSettingsFileKeyComesFromTheSettingsStore) {
+    sim.settings.Save("Hushwing", "Security", "SettingsFileKey", "Kestrel");
+    run.Start();
+    const SecretFileKeys own{"Kestrel", "GreyHarrier"};
+    EXPECT_TRUE(ParseSecretFile(sim.files.Peek(kPath), own).Complete());
+    EXPECT_FALSE(run.Stored().Complete());
+}
+
+Platform WithServices(sim::SimPlatform& s, IFileSystem& files, IPasswordHasher& passwords) {
+    return Platform{s.ui,       s.desktop,  s.hotKeys,  s.tray,   s.sound,      s.browsers,
+                    s.services, s.settings, s.registry, s.shell,  s.urlCache,   files,
+                    s.system,   s.clock,    s.random,   s.locale, s.messageBox, passwords};
+}
+
+TEST(AdultLockWrites, AWriteRequestedDuringAWriteDoesNotNest) {
+    sim::SimPlatform sim;
+    InterruptedFiles files(sim.files);
+    Platform platform = WithServices(sim, files, sim.passwords);
+    Program run(sim, platform);
+    run.Start();
+    files.writes = 0;
+
+    run.main.lngPopsBlocked = 5;
+    files.duringNextWrite = [&] {
+        run.main.lngPopsBlocked = 6;
+        run.main.WriteToSecretFile();
+    };
+    run.main.WriteToSecretFile();
+    EXPECT_EQ(files.writes, 1);
+    // The outer write stores the record it built before it was interrupted.
+    EXPECT_EQ(run.Stored().popsBlocked, 5);
+    run.main.WriteToSecretFile();
+    EXPECT_EQ(run.Stored().popsBlocked, 6);
+}
+
+TEST(AdultLockWrites, APasswordThatCannotBeHashedNeverReachesTheFile) {
+    sim::SimPlatform sim;
+    BrokenHasher hasher;
+    Platform platform = WithServices(sim, sim.files, hasher);
+    Program run(sim, platform);
+    run.Start();
+    const auto before = sim.files.Peek(kPath);
+
+    run.SavePassword("Secret");
+    EXPECT_EQ(run.messages, std::vector<std::string>{kSaved});
+    EXPECT_TRUE(run.main.blnPasswordSet);
+    EXPECT_EQ(sim.files.Peek(kPath), before);
+    EXPECT_TRUE(run.main.AdultPasswordVerifier()("secret"));
+
+    run.answers = {"secret"};
+    Click(run.main, "cmdExit");
+    EXPECT_EQ(run.prompts, 1);
+    EXPECT_TRUE(run.main.Unloaded());
+}
+
+}  // namespace
+}  // namespace hw

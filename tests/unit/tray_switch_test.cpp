@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sim/sim_platform.h"
+#include "shell/main_win.h"
+
+namespace hw {
+namespace {
+
+using sim::Click;
+
+struct TraySwitchTest : ::testing::Test {
+    TraySwitchTest() {
+        sim.ui.iconLoads = [this](const std::string& path) { return path != missing; };
+        sim.ui.OnModal("frmMsg", [this](ui::Form& box) {
+            messages.push_back(box["labMsg"].Caption());
+            Click(box, "cmdOk");
+        });
+    }
+    void Start() {
+        sim.settings.Save("Hushwing", "General", "FirstTime", "False");
+        sim.settings.Save("Hushwing", "General", "Show Tips at Startup", "0");
+        main.Load();
+        main.Show();
+    }
+    void ExpectTrayShows(const std::string& tip) {
+        ASSERT_TRUE(sim.tray.shown.has_value());
+        EXPECT_EQ(sim.tray.shown->tip, tip);
+        EXPECT_EQ(sim.tray.shown->icon, main.Icon());
+    }
+    void ExpectButton(const char* word) {
+        EXPECT_EQ(main["cmdDisable"].Tag(), word);
+        EXPECT_EQ(main["cmdDisable"].Picture(), std::string("button_") + word);
+    }
+
+    sim::SimPlatform sim;
+    frmMainWin main{sim.platform};
+    std::string missing;
+    std::vector<std::string> messages;
+};
+
+TEST_F(TraySwitchTest, DisableSwitchesBlockingIconTipAndStaysPressed) {
+    Start();
+    const IconHandle startIcon = main.Icon();
+
+    Click(main, "cmdDisable");
+    EXPECT_FALSE(main.blnBlockingEnabled);
+    ExpectTrayShows("Nixaway (Disabled)");
+    EXPECT_NE(main.Icon(), startIcon);
+    ExpectButton("down");
+    EXPECT_EQ(main["labcmdDisable"].Caption(), "Disable");
+    const auto& [operation, record] = sim.tray.calls.back();
+    EXPECT_EQ(operation, kNimModify);
+    EXPECT_EQ(record.window, main.Handle());
+    EXPECT_EQ(record.id, kTrayIconId);
+    EXPECT_EQ(record.flags, kNifMessage | kNifIcon | kNifTip);
+    EXPECT_EQ(record.callbackMessage, kTrayCallback);
+    const IconHandle disabledIcon = main.Icon();
+
+    // The caption label is the same button.
+    Click(main, "labcmdDisable");
+    EXPECT_TRUE(main.blnBlockingEnabled);
+    ExpectTrayShows("Nixaway (Enabled)");
+    EXPECT_NE(main.Icon(), disabledIcon);
+    ExpectButton("up");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(TraySwitchTest, APressReleasedAwayRunsNoSwitch) {
+    Start();
+    sim::Press(main, "cmdDisable");
+    sim::ReleaseAway(main, "cmdDisable");
+    EXPECT_TRUE(main.blnBlockingEnabled);
+    ExpectButton("down");  // until the next completed click
+    Click(main, "cmdDisable");
+    EXPECT_FALSE(main.blnBlockingEnabled);
+    ExpectButton("down");
+
+    sim::Press(main, "labcmdDisable");
+    ExpectButton("down");
+    sim::ReleaseAway(main, "labcmdDisable");
+    EXPECT_FALSE(main.blnBlockingEnabled);
+    ExpectButton("up");
+    Click(main, "cmdDisable");
+    EXPECT_TRUE(main.blnBlockingEnabled);
+    ExpectButton("up");
+}
+
+TEST_F(TraySwitchTest, AMissingIconSwitchesAllTheSameAndSaysSo) {
+    missing = "C:\\Hushwing\\popdisabled.ico";
+    Start();
+    const IconHandle startIcon = main.Icon();
+    const std::size_t trayCalls = sim.tray.calls.size();
+
+    Click(main, "cmdDisable");
+    EXPECT_FALSE(main.blnBlockingEnabled);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Some files are missing, please re-install application"}));
+    EXPECT_EQ(main.Icon(), startIcon);
+    EXPECT_EQ(sim.tray.calls.size(), trayCalls);
+    ExpectTrayShows("Nixaway (Enabled)");
+    ExpectButton("down");
+
+    Click(main, "cmdDisable");
+    EXPECT_TRUE(main.blnBlockingEnabled);
+    EXPECT_EQ(messages.size(), 1u);
+    ExpectTrayShows("Nixaway (Enabled)");
+}
+
+TEST_F(TraySwitchTest, AnimationWhileDisabledKeepsTheDisabledTip) {
+    Start();
+    Click(main, "cmdDisable");
+    skin::SetCheck(main["chkNotifyVisual"], true);
+    main.NotifyBlocked();  // Ctrl+B still closes windows while blocking is off
+    sim.ui.Advance(400);
+    ExpectTrayShows("Nixaway (Disabled)");
+    sim.ui.Advance(400);
+    ExpectTrayShows("Nixaway (Disabled)");
+    EXPECT_FALSE(main["Timer2"].Enabled());
+}
+
+TEST_F(TraySwitchTest, ANewTaskbarGetsTheIconBackAsItIsNow) {
+    Start();
+    Click(main, "cmdDisable");
+    sim.tray.RecreateTaskbar();
+
+    EXPECT_TRUE(main.DispatchWindowMessage(sim.tray.taskbarCreated, 0, 0));
+    const auto& [operation, record] = sim.tray.calls.back();
+    EXPECT_EQ(operation, kNimAdd);
+    EXPECT_EQ(record.id, kTrayIconId);
+    EXPECT_EQ(record.flags, kNifMessage | kNifIcon | kNifTip);
+    EXPECT_EQ(record.callbackMessage, kTrayCallback);
+    ExpectTrayShows("Nixaway (Disabled)");
+
+    // Gone for good once the program has taken its icon away.
+    main.ExitProgram();
+    const std::size_t calls = sim.tray.calls.size();
+    EXPECT_FALSE(sim.tray.shown.has_value());
+    main.DispatchWindowMessage(sim.tray.taskbarCreated, 0, 0);
+    EXPECT_EQ(sim.tray.calls.size(), calls);
+}
+
+}  // namespace
+}  // namespace hw
