@@ -28,7 +28,8 @@ CONTROL_EDGE = (92, 106, 150)
 WHITE = (255, 255, 255)
 RED = (222, 44, 52)
 
-HEADER_HEIGHT = 50  # title and tab row of the main window
+HEADER_HEIGHT = 60  # title and tab row of the main window
+MAIN_WIDTH, MAIN_HEIGHT = 720, 456  # the main window's size
 DIALOG_HEADER_HEIGHT = 28
 
 
@@ -210,8 +211,8 @@ def draw_header(canvas, band, width):
 
 
 def make_bg_main():
-    w, h = 640, 420
-    footer = 398
+    w, h = MAIN_WIDTH, MAIN_HEIGHT
+    footer = 426
     c = Canvas(w, h)
     c.paint(lambda x, y: body_colour(y, HEADER_HEIGHT, footer))
     draw_header(c, HEADER_HEIGHT, w)
@@ -224,7 +225,7 @@ def make_bg_main():
 
 
 def make_bg_dialog():
-    w, h = 360, 200
+    w, h = 360, 180
     c = Canvas(w, h)
     c.paint(lambda x, y: body_colour(y, DIALOG_HEADER_HEIGHT, h))
     draw_header(c, DIALOG_HEADER_HEIGHT, w)
@@ -233,7 +234,7 @@ def make_bg_dialog():
 
 
 def make_bg_panel():
-    w, h = 470, 310
+    w, h = 588, 358
     c = Canvas(w, h)
 
     def px(x, y):
@@ -340,7 +341,7 @@ def make_close():
     s = 21
     # Sits at the top right of the header band; its corners blend into the band there.
     c = Canvas(s, s)
-    c.paint(lambda x, y: header_colour(620 + x - 10, 6 + y, 640, HEADER_HEIGHT))
+    c.paint(lambda x, y: header_colour(MAIN_WIDTH - 30 + x, 7 + y, MAIN_WIDTH, HEADER_HEIGHT))
     c.cover(lambda x, y: in_round_rect(x, y, 0, 0, s, s, 4.0), (150, 214, 214), 6)
     c.cover(
         lambda x, y: in_round_rect(x, y, 1, 1, s - 1, s - 1, 3.2),

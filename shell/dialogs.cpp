@@ -9,18 +9,18 @@ using ui::Kind;
 constexpr unsigned kHolder = ui::kHidden;
 
 // clang-format off
-constexpr ui::FormSpec kMsgForm{"frmMsg", "Hushwing", 360, 170, "bg_dialog"};
+constexpr ui::FormSpec kMsgForm{"frmMsg", "Hushwing", 360, 180, "bg_dialog"};
 constexpr ControlSpec kMsgLayout[] = {
     {Kind::Image, "imgButtonUp", nullptr, {0, 0, 95, 22}, "", "", "button_up", kHolder},
     {Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", kHolder},
     {Kind::Label, "labTitle", nullptr, {12, 5, 300, 18}, "Hushwing v1.0", "", "", ui::kBold | ui::kWhiteText},
     {Kind::Image, "Image1", nullptr, {16, 44, 32, 32}, "", "", "opt_on"},
     {Kind::Label, "labMsg", nullptr, {60, 40, 286, 84}, "", "", "", ui::kMultiLine},
-    {Kind::Image, "cmdOk", nullptr, {133, 134, 95, 22}, "up", "", "button_up"},
-    {Kind::Label, "labcmdOk", nullptr, {133, 134, 95, 22}, "Ok", "", "", ui::kCenter},
+    {Kind::Image, "cmdOk", nullptr, {133, 146, 95, 22}, "up", "", "button_up"},
+    {Kind::Label, "labcmdOk", nullptr, {133, 146, 95, 22}, "Ok", "", "", ui::kCenter},
 };
 
-constexpr ui::FormSpec kPasswordForm{"frmPassword", "Hushwing", 360, 190, "bg_dialog"};
+constexpr ui::FormSpec kPasswordForm{"frmPassword", "Hushwing", 360, 180, "bg_dialog"};
 constexpr ControlSpec kPasswordLayout[] = {
     {Kind::Image, "imgButtonUp", nullptr, {0, 0, 95, 22}, "", "", "button_up", kHolder},
     {Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", kHolder},
@@ -29,10 +29,10 @@ constexpr ControlSpec kPasswordLayout[] = {
     {Kind::Label, "Label4", nullptr, {20, 42, 320, 16}, "This setting is protected by a password", "", "", ui::kBold},
     {Kind::Label, "Label3", nullptr, {20, 70, 320, 16}, "Please enter the existing password"},
     {Kind::TextBox, "txtPassword", nullptr, {20, 92, 320, 20}, "", "", "", ui::kPassword},
-    {Kind::Image, "cmdOk", nullptr, {140, 148, 95, 22}, "up", "", "button_up"},
-    {Kind::Label, "labcmdOk", nullptr, {140, 148, 95, 22}, "Ok", "", "", ui::kCenter},
-    {Kind::Image, "cmdCancel", nullptr, {245, 148, 95, 22}, "up", "", "button_up"},
-    {Kind::Label, "labcmdCancel", nullptr, {245, 148, 95, 22}, "Cancel", "", "", ui::kCenter},
+    {Kind::Image, "cmdOk", nullptr, {140, 144, 95, 22}, "up", "", "button_up"},
+    {Kind::Label, "labcmdOk", nullptr, {140, 144, 95, 22}, "Ok", "", "", ui::kCenter},
+    {Kind::Image, "cmdCancel", nullptr, {245, 144, 95, 22}, "up", "", "button_up"},
+    {Kind::Label, "labcmdCancel", nullptr, {245, 144, 95, 22}, "Cancel", "", "", ui::kCenter},
 };
 // clang-format on
 
