@@ -40,10 +40,14 @@ std::size_t HandleLength(std::string_view entry) {
 
 }  // namespace
 
-std::string MakeWindowEntry(WindowHandle window, std::string_view title) {
-    // Handles carry 32 significant bits; the entry keeps them as a signed 32-bit number.
+std::string WindowHandleText(WindowHandle window) {
+    // Handles carry 32 significant bits; entries keep them as a signed 32-bit number.
     const auto bits = static_cast<std::uint32_t>(static_cast<std::uintptr_t>(window));
-    std::string entry = std::to_string(static_cast<std::int32_t>(bits));
+    return std::to_string(static_cast<std::int32_t>(bits));
+}
+
+std::string MakeWindowEntry(WindowHandle window, std::string_view title) {
+    std::string entry = WindowHandleText(window);
     entry += '-';
     entry += title;
     return entry;

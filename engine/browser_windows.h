@@ -27,6 +27,8 @@ constexpr int kClassNameChars = 100;
 
 // "<handle as signed 32-bit decimal>-<title>".
 std::string MakeWindowEntry(WindowHandle window, std::string_view title);
+// The handle as entries write it: signed 32-bit decimal.
+std::string WindowHandleText(WindowHandle window);
 // The entry's handle, sign-extended back to a native handle; 0 when it holds none.
 WindowHandle EntryHandle(std::string_view entry);
 // The piece after the handle, up to the next "-".

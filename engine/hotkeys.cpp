@@ -10,13 +10,6 @@ constexpr std::uintptr_t kHotKeyAllowNext = 1;
 constexpr std::uintptr_t kHotKeyBossKey = 2;
 constexpr std::uintptr_t kHotKeyBlockActive = 3;
 
-// The handle as window entries write it, which is how DoKill and its lists know a window.
-std::string HandleText(WindowHandle window) {
-    std::string entry = MakeWindowEntry(window, "");
-    entry.pop_back();
-    return entry;
-}
-
 }  // namespace
 
 int frmMainWin::RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey) {
@@ -83,7 +76,7 @@ void frmMainWin::BlockActiveWindow() {
         }
     }
     AddToLog(*title, address, "MANUAL", "Hotkey pressed");
-    DoKill(HandleText(window), true);
+    DoKill(WindowHandleText(window), true);
 }
 
 void frmMainWin::ToggleBossKey() {

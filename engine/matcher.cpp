@@ -1,5 +1,7 @@
 #include "engine/matcher.h"
 
+#include "platform/cp1252.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -9,30 +11,8 @@ namespace {
 
 constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
 
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-    std::array<unsigned char, 256> table{};
-    for (unsigned i = 0; i < 256; ++i) {
-        table[i] = static_cast<unsigned char>(i);
-    }
-    for (unsigned c = 'A'; c <= 'Z'; ++c) {
-        table[c] = static_cast<unsigned char>(c + 0x20);
-    }
-    for (unsigned c = 0xC0; c <= 0xDE; ++c) {
-        if (c != 0xD7) {
-            table[c] = static_cast<unsigned char>(c + 0x20);
-        }
-    }
-    table[0x8A] = 0x9A;
-    table[0x8C] = 0x9C;
-    table[0x8E] = 0x9E;
-    table[0x9F] = 0xFF;
-    return table;
-}
-
-constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
-
 unsigned char Fold(char c) {
-    return kFold[static_cast<unsigned char>(c)];
+    return LowerCp1252(static_cast<unsigned char>(c));
 }
 
 std::string FoldText(std::string_view text) {

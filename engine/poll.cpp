@@ -11,13 +11,6 @@ namespace hw {
 
 namespace {
 
-// The handle as the window entries write it: signed 32-bit decimal.
-std::string HandleText(WindowHandle window) {
-    std::string entry = MakeWindowEntry(window, "");
-    entry.pop_back();
-    return entry;
-}
-
 std::string EntryHandleText(const std::string& entry) {
     return entry.substr(0, entry.find('-'));
 }
@@ -70,7 +63,7 @@ void frmMainWin::PollOnce() {
         std::vector<std::pair<std::string, IBrowser*>> toClose;
         for (auto& browser : browsers) {
             const auto window = browser->Window();
-            if (!window || Contains(*colKilledWindows, HandleText(*window))) {
+            if (!window || Contains(*colKilledWindows, WindowHandleText(*window))) {
                 continue;
             }
             const auto url = browser->LocationUrl();
@@ -84,7 +77,7 @@ void frmMainWin::PollOnce() {
             std::string& page = pages[*window] = PageText(*html);
             if (auto keyword = FindSurroundedKeyword(page, colAdultFilter)) {
                 AddToLog(browser->LocationName().value_or(""), *url, "ADULT", *keyword);
-                toClose.emplace_back(HandleText(*window), browser.get());
+                toClose.emplace_back(WindowHandleText(*window), browser.get());
             }
         }
         for (auto& [handle, browser] : toClose) {
