@@ -37,8 +37,9 @@ void BM_PollTick50Windows(benchmark::State& state) {
         const auto w = sim.desktop.AddTopLevel("News story " + std::to_string(i) +
                                                " - Microsoft Internet Explorer");
         sim.desktop.AddChild(w, "ToolbarWindow32");
-        sim.desktop.AddChild(w, "Edit", "http://www.news-site" + std::to_string(i) +
-                                            ".com/articles/2004/story.html?id=12345");
+        sim.desktop.AddChild(
+            w, "Edit",
+            "http://www.news-site" + std::to_string(i) + ".com/articles/2004/story.html?id=12345");
     }
     main.PollOnce();  // builds the matchers once, as the first tick after a change does
     for (auto _ : state) {

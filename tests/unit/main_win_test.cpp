@@ -76,7 +76,8 @@ TEST_F(MainWinTest, CloseImageAndUserCloseHideAndTheTrayShowsAgain) {
     EXPECT_FALSE(main.Visible());
     EXPECT_TRUE(sim.tray.shown.has_value());
 
-    main.DispatchWindowMessage(kTrayCallback, 1, 0x0200);  // a mouse move over the icon does nothing
+    main.DispatchWindowMessage(kTrayCallback, 1,
+                               0x0200);  // a mouse move over the icon does nothing
     EXPECT_FALSE(main.Visible());
     main.DispatchWindowMessage(kTrayCallback, 1, kWmRButtonDown);
     EXPECT_TRUE(main.Visible());

@@ -155,8 +155,8 @@ TEST_F(PollTest, PageSearchQuitsKnownBrowsersWithASurroundedKeyword) {
         return b;
     };
     auto known = page(existing, "<p>free&nbsp;poker&nbsp;night</p>");
-    auto inWord = page(Browser("W - Microsoft Internet Explorer", std::nullopt),
-                       "<p>pokerface casinos</p>");
+    auto inWord =
+        page(Browser("W - Microsoft Internet Explorer", std::nullopt), "<p>pokerface casinos</p>");
     Tick();
     EXPECT_TRUE(known->quit);
     EXPECT_FALSE(inWord->quit);
