@@ -5,6 +5,8 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/setup.sh" || exit 1
+mkdir -p build
+rm -f build/unit.log build/e2e.log
 
 passed=0
 failed=0
@@ -29,7 +31,8 @@ format_check() {
 
 unit_tests() {
     "$root/scripts/build.sh" native || return 1
-    (cd build/native && ctest -j "$(nproc)" --output-on-failure --timeout 300) 2>&1 | tail -n 40
+    (cd build/native && ctest -j "$(nproc)" --output-on-failure --timeout 300) 2>&1 |
+        tee build/unit.log | tail -n 40
 }
 
 fuzz_targets() {
@@ -53,7 +56,7 @@ benchmarks() {
 }
 
 end_to_end() {
-    "$root/scripts/build.sh" win && bash "$root/tests/e2e/run.sh" --no-build
+    "$root/scripts/build.sh" win && bash "$root/tests/e2e/run.sh" --no-build 2>&1 | tee build/e2e.log
 }
 
 step format format_check
@@ -62,4 +65,14 @@ step fuzz fuzz_targets
 step bench benchmarks
 step e2e end_to_end
 echo "stages: $passed passed, $failed failed"
+# One closing line for every test run: unit tests (ctest) and end-to-end scenarios.
+unit_total=$(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' build/unit.log 2>/dev/null)
+read -r unit_failed unit_all <<<"${unit_total:-0 0}"
+e2e_line=$(grep -E '^e2e: [0-9]+ passed, [0-9]+ failed' build/e2e.log 2>/dev/null | tail -n 1)
+e2e_passed=$(sed -n 's/^e2e: \([0-9]*\) passed.*/\1/p' <<<"$e2e_line")
+e2e_failed=$(sed -n 's/.* \([0-9]*\) failed$/\1/p' <<<"$e2e_line")
+all_failed=$((unit_failed + ${e2e_failed:-0}))
+all_passed=$((unit_all - unit_failed + ${e2e_passed:-0}))
+[ "$failed" -eq 0 ] || all_failed=$((all_failed > 0 ? all_failed : 1))
+echo "tests: $all_passed passed, $all_failed failed"
 [ "$failed" -eq 0 ]
