@@ -66,6 +66,10 @@ WindowHandle EntryHandle(std::string_view entry) {
     return static_cast<WindowHandle>(static_cast<std::int32_t>(value));
 }
 
+std::string EntryHandleText(std::string_view entry) {
+    return std::string(entry.substr(0, HandleLength(entry)));
+}
+
 std::string EntryTitle(std::string_view entry) {
     const std::size_t length = HandleLength(entry);
     if (length >= entry.size() || entry[length] != '-') {

@@ -29,6 +29,8 @@ constexpr int kClassNameChars = 100;
 std::string MakeWindowEntry(WindowHandle window, std::string_view title);
 // The handle as entries write it: signed 32-bit decimal.
 std::string WindowHandleText(WindowHandle window);
+// The entry's handle as the text it holds ("-5" for a handle with its top bit set).
+std::string EntryHandleText(std::string_view entry);
 // The entry's handle, sign-extended back to a native handle; 0 when it holds none.
 WindowHandle EntryHandle(std::string_view entry);
 // The piece after the handle, up to the next "-".

@@ -11,10 +11,6 @@ namespace hw {
 
 namespace {
 
-std::string EntryHandleText(const std::string& entry) {
-    return entry.substr(0, entry.find('-'));
-}
-
 bool Contains(const std::vector<std::string>& list, const std::string& text) {
     return std::ranges::find(list, text) != list.end();
 }

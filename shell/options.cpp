@@ -144,7 +144,7 @@ void frmMainWin::chkDynamicBlock_Click() {
     }
     // Every window the last poll listed is known from now on.
     for (const std::string& entry : windowLists.lstWindows) {
-        std::string handle = entry.substr(0, entry.find('-'));
+        std::string handle = EntryHandleText(entry);
         if (std::ranges::find(*colKnownWindows, handle) == colKnownWindows->end()) {
             colKnownWindows->push_back(std::move(handle));
         }

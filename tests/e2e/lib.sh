@@ -4,7 +4,8 @@
 #
 # Paths the runner exports: REPO, E2E_DIR, E2E_TMP (scratch folder, removed at the end),
 # HW_INSTALL_DIR (unix path of C:\Hushwing), HW_EXE_WIN (C:\Hushwing\Hushwing.exe),
-# HWCTL_EXE, FAKEBROWSER_EXE, E2E_SHOTS, E2E_PIDS (file of PIDs this run started).
+# HWCTL_EXE, FAKEBROWSER_EXE, E2E_SHOTS, E2E_PIDS (file of PIDs this run started),
+# HW_BUILD_WIN (the cross build folder).
 
 # --- running Windows programs --------------------------------------------------------------
 
@@ -36,6 +37,9 @@ wine_bg() {
 
 # hwctl ARGS...: the control tool (run `hwctl` alone for its commands).
 hwctl() { wine_run "$HWCTL_EXE" "$@"; }
+
+# built_exe NAME: the unix path of a cross-built helper program (build/win/NAME.exe).
+built_exe() { echo "$HW_BUILD_WIN/$1.exe"; }
 
 # win_path UNIXPATH: the same file as Wine's Z: drive names it.
 win_path() { local p=$1; echo "Z:${p//\//\\}"; }

@@ -187,20 +187,23 @@ PREFIX_STARTED=1
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     say "making a Wine prefix in $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 || {
+    wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 </dev/null || {
         say "wineboot failed" >&2
         tail -20 "$E2E_TMP/wineboot.log" >&2
         exit 1
     }
     # Unmanaged windows close and maximize at once when no window manager runs.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 </dev/null
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    # Let the first boot finish whole; the run starts on a settled prefix, as a reused one is.
+    wineserver -w
 fi
-# One server for the whole run keeps handles stable and later starts warm.
+# One persistent server for the whole run, its services started here: handles stay stable,
+# later starts are warm, and no Wine service is left holding a pipe of a later call.
 wineserver -p 2>/dev/null || true
-# Start the prefix's services now, so none of them inherits a pipe of a later call.
 wine wineboot >>"$E2E_TMP/wineboot.log" 2>&1 </dev/null || true
 
+export HW_BUILD_WIN=$BUILD_DIR
 export REPO E2E_DIR E2E_TMP E2E_PIDS E2E_SHOTS
 export HW_INSTALL_DIR=$WINEPREFIX/drive_c/Hushwing
 export HW_EXE_WIN='C:\Hushwing\Hushwing.exe'

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/sim/sim_desktop.h"
@@ -20,6 +21,10 @@ struct BrowserCase {
     bool visible;
     bool listed;
 };
+
+void PrintTo(const BrowserCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BrowserTest : public ::testing::TestWithParam<BrowserCase> {};
 
@@ -174,6 +179,10 @@ struct AddressCase {
     std::string address;
     std::string domain;
 };
+
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AddressTest : public ::testing::TestWithParam<AddressCase> {};
 

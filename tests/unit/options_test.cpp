@@ -88,7 +88,7 @@ TEST_F(OptionsTest, DynamicBlockingAdoptsListedWindowsWithoutDuplicates) {
     sim::Click(main, "chkDynamicBlock");
     sim::Click(main, "chkDynamicBlock");
     EXPECT_EQ(main["chkDynamicBlock"].Tag(), "true");
-    EXPECT_EQ(*main.colKnownWindows, (std::vector<std::string>{"300", "100", ""}));
+    EXPECT_EQ(*main.colKnownWindows, (std::vector<std::string>{"300", "100", "-200"}));
 }
 
 TEST_F(OptionsTest, ShutDownStoresTheWordsAndTheRunValue) {

@@ -80,6 +80,20 @@ TEST_F(PollTest, DynamicBlockingLogsClosesAndRemembersAnIgnoredClose) {
     EXPECT_FALSE(Closed(existing));
 }
 
+TEST_F(PollTest, AHandleWithItsTopBitSetIsKilledOnceAndRemembered) {
+    Set("chkDynamicBlock", true);
+    SimWindowSpec spec;
+    spec.title = "High - Netscape";
+    spec.handle = -16;  // a handle with its top bit set, sign-extended as 64-bit Windows does
+    const WindowHandle high = sim.desktop.Create(spec);
+    sim.desktop.SetIgnoresClose(high, true);
+    Tick();
+    Tick();
+    EXPECT_EQ(sim.desktop.Closed(), (std::vector<WindowHandle>{high}));
+    EXPECT_EQ(*main.colKilledWindows, (std::vector<std::string>{"-16"}));
+    EXPECT_EQ(Pending().size(), 1u);
+}
+
 TEST_F(PollTest, AllowedUrlSparesOnlyUnderTheUrlOption) {
     Set("chkDynamicBlock", true);
     main.colURLAllow = {"x.y"};
