@@ -153,6 +153,29 @@ click_control() {
     click_at $((l + w / 2)) $((t + h / 2)) "${3:-1}"
 }
 
+# focus_control FORM CONTROL: clicks the control and waits until the form's X window holds the
+# input focus, where keys typed with xdotool go. Wine moves the X focus a moment after a click;
+# with no window manager it leaves it on the tray window after a tray press, so the form's X
+# window (found by its position) is then given the focus directly.
+focus_control() {
+    click_control "$1" "$2"
+    wait_for 2 _hushwing_has_focus 2>/dev/null && return 0
+    local form_left form_top xid geometry
+    read -r _ _ form_left form_top _ <<<"$(hwctl find "$1")"
+    for xid in $(xdotool search --name '^Hushwing$' 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry "$xid" 2>/dev/null | awk '/Position/ {print $2}')
+        if [[ "$geometry" == "$form_left,$form_top" ]]; then
+            xdotool windowfocus "$xid" 2>/dev/null || true
+        fi
+    done
+    wait_for 3 _hushwing_has_focus || fail "$1 did not take the keyboard focus"
+}
+_hushwing_has_focus() {
+    local focus
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    xdotool search --name '^Hushwing$' 2>/dev/null | grep -qx "$focus"
+}
+
 # key KEYS...: types key combinations (xdotool names: ctrl+b, alt+F4, Return).
 key() { xdotool key --delay 60 "$@"; }
 

@@ -8,7 +8,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
-#include <map>
+
 #include <string>
 #include <vector>
 
@@ -18,13 +18,6 @@ std::string ClassOf(HWND window) {
     char name[64] = {};
     GetClassNameA(window, name, sizeof(name));
     return name;
-}
-
-BOOL CALLBACK CollectIcons(HWND window, LPARAM param) {
-    if (ClassOf(window) == "__wine_tray_icon" && IsWindowVisible(window)) {
-        reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
-    }
-    return TRUE;
 }
 
 BOOL CALLBACK CollectTooltips(HWND window, LPARAM param) {
@@ -53,8 +46,14 @@ class RemoteMemory {
     void* address_;
 };
 
-// Every tool of one tooltip window, by the window it belongs to.
-void ReadTools(HWND tooltip, std::map<HWND, std::string>& tips) {
+struct Tool {
+    HWND window;
+    RECT rect;  // in the window's client coordinates
+    std::string text;
+};
+
+// Every tool of one tooltip window.
+void ReadTools(HWND tooltip, std::vector<Tool>& tools) {
     DWORD pid = 0;
     GetWindowThreadProcessId(tooltip, &pid);
     HANDLE process = OpenProcess(
@@ -89,7 +88,7 @@ void ReadTools(HWND tooltip, std::map<HWND, std::string>& tips) {
             buffer[kChars - 1] = L'\0';
             char ansi[kChars * 2] = {};
             WideCharToMultiByte(CP_ACP, 0, buffer, -1, ansi, sizeof(ansi), nullptr, nullptr);
-            tips[tool.hwnd] = ansi;
+            tools.push_back({tool.hwnd, tool.rect, ansi});
         }
     }
     CloseHandle(process);
@@ -97,23 +96,38 @@ void ReadTools(HWND tooltip, std::map<HWND, std::string>& tips) {
 
 }  // namespace
 
+bool IsTray(HWND window) {
+    char title[64] = {};
+    GetWindowTextA(window, title, sizeof(title));
+    const std::string cls = ClassOf(window);
+    // Wine draws each icon as a window of its own, in its tray window or in the X11 tray.
+    return cls == "__wine_tray_icon" || cls == "__winex11_tray_icon" || cls == "Shell_TrayWnd" ||
+           std::string(title) == "Wine System Tray";
+}
+
 int main() {
     _setmode(_fileno(stdout), _O_BINARY);
-    std::vector<HWND> icons;
-    EnumChildWindows(GetDesktopWindow(), CollectIcons, reinterpret_cast<LPARAM>(&icons));
     std::vector<HWND> tooltips;
     EnumWindows(CollectTooltips, reinterpret_cast<LPARAM>(&tooltips));
-    std::map<HWND, std::string> tips;
+    std::vector<Tool> tools;
     for (HWND tooltip : tooltips) {
-        ReadTools(tooltip, tips);
+        ReadTools(tooltip, tools);
     }
-    for (HWND icon : icons) {
-        RECT r{};
-        GetWindowRect(icon, &r);
-        const auto tip = tips.find(icon);
+    int icons = 0;
+    for (const Tool& tool : tools) {
+        if (!IsTray(tool.window)) {
+            continue;
+        }
+        RECT r = tool.rect;
+        // An icon window of its own is its tool's whole area.
+        if (ClassOf(tool.window) != "Shell_TrayWnd" || IsRectEmpty(&r)) {
+            GetClientRect(tool.window, &r);
+        }
+        MapWindowPoints(tool.window, nullptr, reinterpret_cast<POINT*>(&r), 2);
         std::printf("%ld %ld %ld %ld\t%s\n", r.left, r.top, r.right - r.left, r.bottom - r.top,
-                    tip == tips.end() ? "" : tip->second.c_str());
+                    tool.text.c_str());
+        ++icons;
     }
     std::fflush(stdout);
-    return icons.empty() ? 1 : 0;
+    return icons == 0 ? 1 : 0;
 }

@@ -16,7 +16,7 @@ _al_answer_message() {
 
 # _al_type FORM TEXT: types into the form's password box.
 _al_type() {
-    click_control "$1" txtPassword
+    focus_control "$1" txtPassword
     type_text "$2"
 }
 

@@ -27,7 +27,8 @@ scenario_close_image_and_alt_f4_hide_and_the_tray_shows_again() {
     click_tray 1
     wait_for 10 form_visible frmMainWin || fail "a left press on the tray icon did not show it"
 
-    click_control frmMainWin labStatsPopsBlocked  # a real click makes it the foreground
+    # A real click makes it the foreground, and Alt+F4 goes there once it has the keyboard.
+    focus_control frmMainWin labStatsPopsBlocked
     key alt+F4
     wait_for 10 _not_visible frmMainWin || fail "Alt+F4 did not hide the window"
     hushwing_running || fail "the program ended on Alt+F4"
