@@ -2,34 +2,13 @@
 
 #include <windows.h>
 
+#include "platform/win32/scoped_handle.h"
+
 #include <exception>
 
 namespace hw {
 
 namespace {
-
-class ScopedHandle {
-  public:
-    explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
-    ~ScopedHandle() { Close(); }
-
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-    HANDLE Get() const { return handle_; }
-    // Closes early; false when the close itself failed (data may not have reached the disk).
-    bool Close() {
-        if (!Valid()) {
-            return true;
-        }
-        const BOOL closed = CloseHandle(handle_);
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed != FALSE;
-    }
-
-  private:
-    HANDLE handle_;
-};
 
 constexpr DWORD kMaxChunk = 1u << 30;
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/scoped_handle.h"
+
 #include <vector>
 
 namespace hw {
@@ -23,21 +25,6 @@ class ScopedServiceHandle {
 
   private:
     SC_HANDLE handle_;
-};
-
-class ScopedHandle {
-  public:
-    explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-    ScopedHandle(const ScopedHandle&) = delete;
-    ScopedHandle& operator=(const ScopedHandle&) = delete;
-    ~ScopedHandle() {
-        if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) {
-            CloseHandle(handle_);
-        }
-    }
-
-  private:
-    HANDLE handle_;
 };
 
 // "C:\..." or "\\server\...": a relative name would be found in the current directory.
