@@ -6,15 +6,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" win
 
-export WINEPREFIX=${WINEPREFIX:-$HOME/.hushwing-wine}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -d "$WINEPREFIX/drive_c" ]; then
-    wineboot -i >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-fi
-
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ]; then
     for n in $(seq 90 120); do
@@ -26,13 +17,27 @@ if [ -z "${DISPLAY:-}" ]; then
     sleep 1
 fi
 
-wine "$root/dist/Hushwing/Hushwing.exe" 2>/dev/null &
+export WINEPREFIX=${WINEPREFIX:-$HOME/.hushwing-wine}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -d "$WINEPREFIX/drive_c" ]; then
+    wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+fi
+
+wine "$root/dist/Hushwing/Hushwing.exe" >/dev/null 2>&1 &
 app_pid=$!
 if [ -n "$xvfb_pid" ]; then
+    trap 'wineserver -k 2>/dev/null; kill $xvfb_pid 2>/dev/null' EXIT INT TERM
+    # The screenshot waits for the main window, at most a minute.
+    for _ in $(seq 120); do
+        xdotool search --onlyvisible --name '^Hushwing$' >/dev/null 2>&1 && break
+        sleep 0.5
+    done
+    sleep 1
     shot="$root/build/hushwing.png"
-    sleep 6
     import -window root "$shot" && echo "Hushwing runs on virtual display $DISPLAY; screenshot: $shot"
     echo "Press Ctrl+C to stop."
-    trap 'wineserver -k 2>/dev/null; kill $xvfb_pid 2>/dev/null' EXIT INT TERM
 fi
 wait $app_pid
