@@ -14,7 +14,6 @@ namespace {
 
 using ui::ControlSpec;
 using ui::Kind;
-constexpr unsigned kHolder = ui::kHidden;
 constexpr unsigned kCaption = ui::kCenter;
 constexpr int kValueX = 104;
 constexpr int kValueW = 384;
@@ -22,10 +21,10 @@ constexpr int kValueW = 384;
 // clang-format off
 constexpr ui::FormSpec kBlockReasonForm{"frmBlockReason", "Hushwing", 500, 340, "bg_dialog"};
 constexpr ControlSpec kBlockReasonLayout[] = {
-    {Kind::Image, "imgButtonUp", nullptr, {0, 0, 95, 22}, "", "", "button_up", kHolder},
-    {Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", kHolder},
-    {Kind::Image, "imgCheckOn", nullptr, {0, 0, 12, 12}, "", "", "check_on", kHolder},
-    {Kind::Image, "imgCheckOff", nullptr, {0, 0, 12, 12}, "", "", "check_off", kHolder},
+    skin::kImgButtonUp,
+    skin::kImgButtonDown,
+    skin::kImgCheckOn,
+    skin::kImgCheckOff,
     {Kind::Label, "labTitle", nullptr, {12, 5, 300, 18}, "Blocking Reason", "", "", ui::kBold | ui::kWhiteText},
     {Kind::Image, "imgClose", nullptr, {472, 4, 21, 21}, "", "Close", "close"},
     {Kind::Label, "Label4", nullptr, {16, 54, 468, 16}, "Details of popup blocked and filter that blocked it", "", "", ui::kBold},

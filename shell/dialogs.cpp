@@ -6,13 +6,12 @@ namespace {
 
 using ui::ControlSpec;
 using ui::Kind;
-constexpr unsigned kHolder = ui::kHidden;
 
 // clang-format off
 constexpr ui::FormSpec kMsgForm{"frmMsg", "Hushwing", 360, 180, "bg_dialog"};
 constexpr ControlSpec kMsgLayout[] = {
-    {Kind::Image, "imgButtonUp", nullptr, {0, 0, 95, 22}, "", "", "button_up", kHolder},
-    {Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", kHolder},
+    skin::kImgButtonUp,
+    skin::kImgButtonDown,
     {Kind::Label, "labTitle", nullptr, {12, 5, 300, 18}, "Hushwing v1.0", "", "", ui::kBold | ui::kWhiteText},
     {Kind::Image, "Image1", nullptr, {16, 44, 32, 32}, "", "", "opt_on"},
     {Kind::Label, "labMsg", nullptr, {60, 40, 286, 84}, "", "", "", ui::kMultiLine},
@@ -22,8 +21,8 @@ constexpr ControlSpec kMsgLayout[] = {
 
 constexpr ui::FormSpec kPasswordForm{"frmPassword", "Hushwing", 360, 180, "bg_dialog"};
 constexpr ControlSpec kPasswordLayout[] = {
-    {Kind::Image, "imgButtonUp", nullptr, {0, 0, 95, 22}, "", "", "button_up", kHolder},
-    {Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", kHolder},
+    skin::kImgButtonUp,
+    skin::kImgButtonDown,
     {Kind::Label, "labTitle", nullptr, {12, 5, 300, 18}, "Password Protected Setting", "", "", ui::kBold | ui::kWhiteText},
     {Kind::Image, "imgClose", nullptr, {332, 4, 21, 21}, "", "Close", "close"},
     {Kind::Label, "Label4", nullptr, {20, 42, 320, 16}, "This setting is protected by a password", "", "", ui::kBold},

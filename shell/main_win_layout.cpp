@@ -2,6 +2,8 @@
 // six panels stacked in one panel area, and every control of every panel.
 #include "shell/main_win_layout.h"
 
+#include "shell/skin.h"
+
 namespace hw::layout {
 
 using ui::ControlSpec;
@@ -14,17 +16,16 @@ constexpr int kPanelY = 64;
 constexpr int kPanelW = 588;
 constexpr int kPanelH = 358;
 constexpr unsigned kCaption = ui::kCenter;
-constexpr unsigned kHolder = ui::kHidden;
 
 // clang-format off
 constexpr ControlSpec kMainWin[] = {
     // Holder pictures: never shown, copied into the visible controls.
-    {Kind::Image, "imgButtonUp", nullptr, {0, 0, 95, 22}, "", "", "button_up", kHolder},
-    {Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", kHolder},
-    {Kind::Image, "imgCheckOn", nullptr, {0, 0, 12, 12}, "", "", "check_on", kHolder},
-    {Kind::Image, "imgCheckOff", nullptr, {0, 0, 12, 12}, "", "", "check_off", kHolder},
-    {Kind::Image, "optCheckOn", nullptr, {0, 0, 12, 12}, "", "", "opt_on", kHolder},
-    {Kind::Image, "optCheckOff", nullptr, {0, 0, 12, 12}, "", "", "opt_off", kHolder},
+    skin::kImgButtonUp,
+    skin::kImgButtonDown,
+    skin::kImgCheckOn,
+    skin::kImgCheckOff,
+    skin::kOptCheckOn,
+    skin::kOptCheckOff,
 
     {Kind::Timer, "Timer1", nullptr, {}, "", "", "", ui::kNone, 500},
     {Kind::Timer, "Timer2", nullptr, {}, "", "", "", ui::kDisabled, 200},

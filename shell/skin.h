@@ -15,6 +15,21 @@ inline constexpr const char* kDown = "down";
 inline constexpr const char* kTrue = "true";
 inline constexpr const char* kFalse = "false";
 
+// The hidden holder pictures a window carries, copied into its visible buttons, checks and
+// options; each form's layout lists the ones it needs.
+inline constexpr ui::ControlSpec kImgButtonUp{
+    ui::Kind::Image, "imgButtonUp", nullptr, {0, 0, 95, 22}, "", "", "button_up", ui::kHidden};
+inline constexpr ui::ControlSpec kImgButtonDown{
+    ui::Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", ui::kHidden};
+inline constexpr ui::ControlSpec kImgCheckOn{
+    ui::Kind::Image, "imgCheckOn", nullptr, {0, 0, 12, 12}, "", "", "check_on", ui::kHidden};
+inline constexpr ui::ControlSpec kImgCheckOff{
+    ui::Kind::Image, "imgCheckOff", nullptr, {0, 0, 12, 12}, "", "", "check_off", ui::kHidden};
+inline constexpr ui::ControlSpec kOptCheckOn{
+    ui::Kind::Image, "optCheckOn", nullptr, {0, 0, 12, 12}, "", "", "opt_on", ui::kHidden};
+inline constexpr ui::ControlSpec kOptCheckOff{
+    ui::Kind::Image, "optCheckOff", nullptr, {0, 0, 12, 12}, "", "", "opt_off", ui::kHidden};
+
 // Lower-cases ASCII letters: option and button words are compared this way.
 std::string LowerWord(std::string_view word);
 // An option word counts as on when its lower-cased form is "true".

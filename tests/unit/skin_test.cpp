@@ -8,10 +8,10 @@ namespace {
 
 constexpr ui::FormSpec kForm{"frmTest", "Test", 200, 100, "bg_dialog"};
 constexpr ui::ControlSpec kLayout[] = {
-    {ui::Kind::Image, "imgButtonUp", nullptr, {0, 0, 95, 22}, "", "", "button_up", ui::kHidden},
-    {ui::Kind::Image, "imgButtonDown", nullptr, {0, 0, 95, 22}, "", "", "button_down", ui::kHidden},
-    {ui::Kind::Image, "imgCheckOn", nullptr, {0, 0, 12, 12}, "", "", "check_on", ui::kHidden},
-    {ui::Kind::Image, "imgCheckOff", nullptr, {0, 0, 12, 12}, "", "", "check_off", ui::kHidden},
+    skin::kImgButtonUp,
+    skin::kImgButtonDown,
+    skin::kImgCheckOn,
+    skin::kImgCheckOff,
     {ui::Kind::Image, "cmdGo", nullptr, {10, 10, 95, 22}, "up", "", "button_up"},
     {ui::Kind::Label, "labcmdGo", nullptr, {10, 10, 95, 22}, "Go"},
     {ui::Kind::Image, "chkThing", nullptr, {10, 40, 12, 12}, "false", "", "check_off"},
