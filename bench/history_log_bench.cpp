@@ -37,10 +37,11 @@ void BM_LoadLogView100k(benchmark::State& state) {
     hw::frmMainWin main{sim.platform};
     main.Load();
     for (int i = 0; i < 20; ++i) {
-        main.AddToLog("Pending - Microsoft Internet Explorer", "a.b.com/x", "DYNAMIC", "DYNAMIC");
+        main.Log().AddToLog("Pending - Microsoft Internet Explorer", "a.b.com/x", "DYNAMIC",
+                            "DYNAMIC");
     }
     for (auto _ : state) {
-        main.LoadLogView();
+        main.LogView().LoadLogView();
         benchmark::DoNotOptimize(main["lvHistoryLog"].RowCount());
     }
     if (main["lvHistoryLog"].RowCount() != kRecords + 20) {

@@ -27,11 +27,11 @@ void BM_PollTick50Windows(benchmark::State& state) {
     hw::frmMainWin main(sim.platform);
     sim.desktop.AddTopLevel("Known - Microsoft Internet Explorer");
     main.Load();
-    main.colURLFilter = Entries("adserver", 50000);
-    main.colURLAllow = Entries("partner", 5000);
-    main.colTitleFilter = Entries("Prize number ", 50000);
-    main.colTitleAllow = Entries("Bank statement ", 5000);
-    main.ReorganiseCollection(main.colURLFilter);
+    main.State().colURLFilter = Entries("adserver", 50000);
+    main.State().colURLAllow = Entries("partner", 5000);
+    main.State().colTitleFilter = Entries("Prize number ", 50000);
+    main.State().colTitleAllow = Entries("Bank statement ", 5000);
+    main.Lists().ReorganiseCollection(main.State().colURLFilter);
     sim.ui.Advance(500);  // adopts the one open window
     for (int i = 0; i < 50; ++i) {
         const auto w = sim.desktop.AddTopLevel("News story " + std::to_string(i) +
@@ -41,9 +41,9 @@ void BM_PollTick50Windows(benchmark::State& state) {
             w, "Edit",
             "http://www.news-site" + std::to_string(i) + ".com/articles/2004/story.html?id=12345");
     }
-    main.PollOnce();  // builds the matchers once, as the first tick after a change does
+    main.Poll().PollOnce();  // builds the matchers once, as the first tick after a change does
     for (auto _ : state) {
-        main.PollOnce();
+        main.Poll().PollOnce();
     }
     if (!sim.desktop.Closed().empty()) {
         state.SkipWithError("a window that matches nothing was closed");

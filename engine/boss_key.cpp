@@ -43,4 +43,21 @@ void HideListedWindows(IDesktop& desktop, const WindowList& list, bool hide,
     }
 }
 
+BossKey::BossKey(EngineState& engine, WindowLists& windowLists, IDesktop& desktop)
+    : engine_(engine), windowLists_(windowLists), desktop_(desktop) {}
+
+void BossKey::ToggleBossKey() {
+    if (!engine_.blnBrowsersHidden) {
+        ListBrowserWindows(desktop_, windowLists_.lstBossKey, desktop_.DesktopWindow());
+        engine_.blnBrowsersHidden = true;
+    } else {
+        engine_.blnBrowsersHidden = false;
+    }
+    HideListedWindows(windowLists_.lstBossKey, engine_.blnBrowsersHidden);
+}
+
+void BossKey::HideListedWindows(const WindowList& list, bool hide) {
+    hw::HideListedWindows(desktop_, list, hide, engine_.placements);
+}
+
 }  // namespace hw

@@ -1,5 +1,5 @@
 #pragma once
-// The boss key's hiding and restoring of browser windows, apart from the main window.
+// The boss key: hides every browser window, and shows them again.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,5 +23,19 @@ std::optional<std::string> ManualBlockTitle(std::string_view windowText);
 // placements stay as they are until the next hide. A window that has gone is skipped.
 void HideListedWindows(IDesktop& desktop, const WindowList& list, bool hide,
                        std::vector<SavedPlacement>& placements);
+
+class BossKey {
+  public:
+    BossKey(EngineState& engine, WindowLists& windowLists, IDesktop& desktop);
+
+    void ToggleBossKey();
+    void HideListedWindows(const WindowList& list, bool hide);
+    bool BrowsersHidden() const { return engine_.blnBrowsersHidden; }
+
+  private:
+    EngineState& engine_;
+    WindowLists& windowLists_;
+    IDesktop& desktop_;
+};
 
 }  // namespace hw

@@ -1,6 +1,4 @@
-// Hot keys, the main window's own messages, manual block and the boss key.
-#include "engine/boss_key.h"
-#include "shell/main_win.h"
+#include "engine/hotkeys.h"
 
 namespace hw {
 
@@ -12,30 +10,41 @@ constexpr std::uintptr_t kHotKeyBlockActive = 3;
 
 }  // namespace
 
-int frmMainWin::RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey) {
+HotKeys::HotKeys(ProgramState& state, IHotKeys& hotKeys, IDesktop& desktop, ListStore& lists,
+                 HistoryLog& log, BlockingPoll& poll, BossKey& bossKey, IMainView& view)
+    : state_(state),
+      hotKeys_(hotKeys),
+      desktop_(desktop),
+      lists_(lists),
+      log_(log),
+      poll_(poll),
+      bossKey_(bossKey),
+      view_(view) {}
+
+int HotKeys::RegisterAppHotKey(WindowHandle window, unsigned modifiers, unsigned virtualKey) {
     // The identifier is used up even when the system refuses the key.
-    const int id = ++engine.hotKeyCount;
-    return platform_.hotKeys.Register(window, id, modifiers, virtualKey) ? 1 : 0;
+    const int id = ++state_.engine.hotKeyCount;
+    return hotKeys_.Register(window, id, modifiers, virtualKey) ? 1 : 0;
 }
 
-void frmMainWin::UnregisterAppHotKeys(WindowHandle window) {
-    for (int id = 1; id <= engine.hotKeyCount; ++id) {
-        platform_.hotKeys.Unregister(window, id);
+void HotKeys::UnregisterAppHotKeys(WindowHandle window) {
+    for (int id = 1; id <= state_.engine.hotKeyCount; ++id) {
+        hotKeys_.Unregister(window, id);
     }
-    engine.hotKeyCount = 0;
+    state_.engine.hotKeyCount = 0;
 }
 
-bool frmMainWin::MainWindowProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    if (!hooked_) {
+bool HotKeys::MainWindowProc(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    if (!state_.hooked) {
         return false;
     }
     if (message == kWmHotKey) {
         switch (wParam) {
             case kHotKeyAllowNext:
-                engine.blnAllowNext = true;
+                state_.engine.blnAllowNext = true;
                 break;
             case kHotKeyBossKey:
-                ToggleBossKey();
+                bossKey_.ToggleBossKey();
                 break;
             case kHotKeyBlockActive:
                 BlockActiveWindow();
@@ -47,68 +56,34 @@ bool frmMainWin::MainWindowProc(unsigned message, std::uintptr_t wParam, std::in
     }
     if (message == kTrayCallback) {
         if (lParam == kWmLButtonDown || lParam == kWmRButtonDown) {
-            ShowFromTray();
+            view_.ShowFromTray();
         }
         return true;
     }
     return false;
 }
 
-void frmMainWin::BlockActiveWindow() {
-    IDesktop& desktop = platform_.desktop;
-    const WindowHandle window = desktop.Foreground();
+void HotKeys::BlockActiveWindow() {
+    const WindowHandle window = desktop_.Foreground();
     const std::optional<std::string> title =
-        ManualBlockTitle(desktop.Text(window, kManualBlockTitleChars));
+        ManualBlockTitle(desktop_.Text(window, kManualBlockTitleChars));
     if (!title) {
         return;
     }
     const std::string address =
-        ReadBrowserAddress(desktop, window, windowLists.lstSubWindows).value_or(std::string());
+        ReadBrowserAddress(desktop_, window, state_.windowLists.lstSubWindows)
+            .value_or(std::string());
     const std::string domain = ExtractDomain(address);
     if (!domain.empty()) {
         // A domain already listed is added again, as every other addition is.
-        colURLFilter.push_back(domain);
-        ReorganiseCollection(colURLFilter);
-        WriteFilterList(colURLFilter, "urlfilter.dat");
-        Get("labStatsBlockedURLs").SetCaption(std::to_string(colURLFilter.size()));
-        if (Get("frmURLList").Visible()) {
-            FillURLLists();
-        }
+        state_.colURLFilter.push_back(domain);
+        lists_.ReorganiseCollection(state_.colURLFilter);
+        lists_.WriteFilterList(state_.colURLFilter, std::string(kURLFilterFile));
+        view_.ShowBlockedURLCount(state_.colURLFilter.size());
+        view_.URLListChanged();
     }
-    AddToLog(*title, address, "MANUAL", "Hotkey pressed");
-    DoKill(WindowHandleText(window), true);
-}
-
-void frmMainWin::ToggleBossKey() {
-    if (!engine.blnBrowsersHidden) {
-        ListBrowserWindows(platform_.desktop, windowLists.lstBossKey,
-                           platform_.desktop.DesktopWindow());
-        engine.blnBrowsersHidden = true;
-    } else {
-        engine.blnBrowsersHidden = false;
-    }
-    HideListedWindows(windowLists.lstBossKey, engine.blnBrowsersHidden);
-}
-
-void frmMainWin::HideListedWindows(const WindowList& list, bool hide) {
-    hw::HideListedWindows(platform_.desktop, list, hide, engine.placements);
-}
-
-void frmMainWin::BindBossKey() {
-    // The button stays drawn pressed while the browsers are hidden; Ctrl+P leaves its look alone.
-    Guard guard;
-    guard.press = [this] {
-        if (!engine.blnBrowsersHidden) {
-            skin::PressButton(Get("cmdBossKey"));
-        }
-    };
-    guard.release = [this](const ui::EventArgs&) {
-        if (engine.blnBrowsersHidden) {
-            skin::RaiseButton(Get("cmdBossKey"));
-        }
-    };
-    BindButton(
-        "cmdBossKey", [this] { ToggleBossKey(); }, std::move(guard));
+    log_.AddToLog(*title, address, "MANUAL", "Hotkey pressed");
+    poll_.DoKill(WindowHandleText(window), true);
 }
 
 }  // namespace hw

@@ -2,7 +2,6 @@
 #include "engine/notify.h"
 
 #include "platform/files.h"
-#include "shell/main_win.h"
 
 namespace hw {
 
@@ -12,7 +11,7 @@ bool PlayWave(ISound& sound, const std::string& path) {
 
 std::string MessengerCommand(const std::string& optionWord, int status) {
     // The option's writers only write lower case.
-    if (optionWord == skin::kTrue) {
+    if (optionWord == "true") {
         return status == kServiceRunning ? "stop Messenger" : "";
     }
     return status == kServiceStopped ? "start Messenger" : "";
@@ -29,60 +28,63 @@ std::string TrayTip(bool blockingEnabled) {
     return blockingEnabled ? "Nixaway (Enabled)" : "Nixaway (Disabled)";
 }
 
-void frmMainWin::NotifyBlocked() {
-    if (skin::IsOn(Get("chkNotifyVisual"))) {
+Notifier::Notifier(ISound& sound, IServices& services, const ISystemInfo& system, IMainView& view)
+    : sound_(sound), services_(services), system_(system), view_(view) {}
+
+void Notifier::NotifyBlocked() {
+    if (view_.OptionOn(OptionWord::NotifyVisual)) {
         // A running animation goes on from its current frame.
-        Get("Timer2").SetEnabled(true);
+        view_.SetAnimationEnabled(true);
     }
-    if (!skin::IsOn(Get("chkNotifyAural"))) {
+    if (!view_.OptionOn(OptionWord::NotifyAural)) {
         return;
     }
     // Two independent tests: the options panel keeps the pair exclusive, the store may not.
-    if (skin::IsOn(Get("optNotifyBeep"))) {
-        platform_.sound.Beep(kBeepFrequency, kBeepMilliseconds);
+    if (view_.OptionOn(OptionWord::NotifyBeep)) {
+        sound_.Beep(kBeepFrequency, kBeepMilliseconds);
     }
-    if (skin::IsOn(Get("optNotifyWave"))) {
-        PlayWave(platform_.sound, JoinPath(platform_.system.ProgramFolder(), "ir_end.wav"));
+    if (view_.OptionOn(OptionWord::NotifyWave)) {
+        PlayWave(sound_, JoinPath(system_.ProgramFolder(), "ir_end.wav"));
     }
 }
 
-void frmMainWin::Timer2_Timer() {
+void Notifier::Timer2_Timer() {
     const std::string path =
-        JoinPath(platform_.system.ProgramFolder(), AnimationIconFile(intAnimationFrame));
+        JoinPath(system_.ProgramFolder(), AnimationIconFile(intAnimationFrame));
     if (intAnimationFrame >= kAnimationFrames) {
         intAnimationFrame = 0;
-        Get("Timer2").SetEnabled(false);
-        if (SetIconFromFile(path) == 0) {
+        view_.SetAnimationEnabled(false);
+        if (view_.ShowIconFile(path) == 0) {
             return;
         }
-        UpdateTrayTip();
+        view_.UpdateTrayTip();
         return;
     }
     // The counter advances only once the frame shows, so a missing frame is tried again.
-    if (SetIconFromFile(path) == 0) {
+    if (view_.ShowIconFile(path) == 0) {
         return;
     }
     ++intAnimationFrame;
-    UpdateTrayTip();
+    view_.UpdateTrayTip();
 }
 
-int frmMainWin::GetMessengerStatus() {
-    return platform_.services.Status("Messenger");
+int Notifier::GetMessengerStatus() {
+    return services_.Status("Messenger");
 }
 
-void frmMainWin::MessengerStep() {
+void Notifier::MessengerStep() {
     const std::string arguments =
-        MessengerCommand(Get("chkBlockMessenger").Tag(), GetMessengerStatus());
+        MessengerCommand(view_.Option(OptionWord::BlockMessenger), GetMessengerStatus());
     if (arguments.empty()) {
         return;
     }
     // Only the system's own net.exe, by its full path, never one found on the search path.
-    const std::string systemDirectory = platform_.system.SystemDirectory();
+    const std::string systemDirectory = system_.SystemDirectory();
     if (systemDirectory.empty()) {
         return;
     }
     // Not waited for; its outcome shows in the status at a later tick.
-    platform_.services.RunHidden(JoinPath(systemDirectory, "net.exe"), arguments);
+    services_.RunHidden(JoinPath(systemDirectory, "net.exe"), arguments);
 }
 
 }  // namespace hw

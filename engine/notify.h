@@ -1,8 +1,12 @@
 #pragma once
-// Rules of the block notification and the Messenger control that need no window.
+// The block notification (a sound and the tray animation) and the Messenger control.
+#include <cstdint>
 #include <string>
 
+#include "engine/main_view.h"
+#include "platform/services.h"
 #include "platform/sound.h"
+#include "platform/sysinfo.h"
 
 namespace hw {
 
@@ -28,5 +32,27 @@ std::string AnimationIconFile(int frame);
 
 // The tray icon's tooltip for the blocking state.
 std::string TrayTip(bool blockingEnabled);
+
+class Notifier {
+  public:
+    Notifier(ISound& sound, IServices& services, const ISystemInfo& system, IMainView& view);
+
+    // Tells the user of a block, as the notification options ask.
+    void NotifyBlocked();
+    // One frame of the tray animation.
+    void Timer2_Timer();
+    int GetMessengerStatus();
+    // The poll's Messenger step: stop or start the service as the option asks.
+    void MessengerStep();
+
+    // The animation's frame counter, kept between ticks of Timer2.
+    std::int16_t intAnimationFrame = 0;
+
+  private:
+    ISound& sound_;
+    IServices& services_;
+    const ISystemInfo& system_;
+    IMainView& view_;
+};
 
 }  // namespace hw

@@ -1,11 +1,10 @@
-// The blocking poll: every half second, list the browser windows and close those the filters
-// condemn.
+#include "engine/poll.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
 
 #include "engine/block_decision.h"
-#include "shell/main_win.h"
 
 namespace hw {
 
@@ -23,22 +22,31 @@ void Prune(std::vector<std::string>& list, const std::vector<std::string>& liste
 // Switches Timer1 off for the tick and on again on every way out of it.
 class TimerPause {
   public:
-    explicit TimerPause(ui::Control& timer) : timer_(timer) { timer_.SetEnabled(false); }
-    ~TimerPause() { timer_.SetEnabled(true); }
+    explicit TimerPause(IMainView& view) : view_(view) { view_.SetPollEnabled(false); }
+    ~TimerPause() { view_.SetPollEnabled(true); }
     TimerPause(const TimerPause&) = delete;
     TimerPause& operator=(const TimerPause&) = delete;
 
   private:
-    ui::Control& timer_;
+    IMainView& view_;
 };
 
 }  // namespace
 
-void frmMainWin::Timer1_Timer() {
-    if (!blnBlockingEnabled || !colKnownWindows || !colKilledWindows) {
+BlockingPoll::BlockingPoll(ProgramState& state, IDesktop& desktop, IBrowserAutomation& browsers,
+                           HistoryLog& log, Notifier& notifier, IMainView& view)
+    : state_(state),
+      desktop_(desktop),
+      browsers_(browsers),
+      log_(log),
+      notifier_(notifier),
+      view_(view) {}
+
+void BlockingPoll::Timer1_Timer() {
+    if (!state_.blnBlockingEnabled || !state_.colKnownWindows || !state_.colKilledWindows) {
         return;
     }
-    TimerPause pause(Get("Timer1"));
+    TimerPause pause(view_);
     try {
         PollOnce();
     } catch (const std::exception&) {
@@ -46,20 +54,24 @@ void frmMainWin::Timer1_Timer() {
     }
 }
 
-void frmMainWin::PollOnce() {
-    MessengerStep();
-    const DecisionOptions options{
-        skin::IsOn(Get("chkDynamicBlock")), skin::IsOn(Get("chkAdultFilter")),
-        skin::IsOn(Get("chkAllowDatabaseURL")), skin::IsOn(Get("chkAllowDatabaseTitle"))};
+void BlockingPoll::PollOnce() {
+    notifier_.MessengerStep();
+    const DecisionOptions options{view_.OptionOn(OptionWord::DynamicBlock),
+                                  view_.OptionOn(OptionWord::AdultFilter),
+                                  view_.OptionOn(OptionWord::AllowDatabaseURL),
+                                  view_.OptionOn(OptionWord::AllowDatabaseTitle)};
+    std::vector<std::string>& colKnownWindows = *state_.colKnownWindows;
+    std::vector<std::string>& colKilledWindows = *state_.colKilledWindows;
+    WindowLists& windowLists = state_.windowLists;
 
     // Page search of the open Internet Explorer windows, known ones included.
     std::map<WindowHandle, std::string> pages;
     if (options.adult) {
-        auto browsers = platform_.browsers.OpenBrowsers();
+        auto browsers = browsers_.OpenBrowsers();
         std::vector<std::pair<std::string, IBrowser*>> toClose;
         for (auto& browser : browsers) {
             const auto window = browser->Window();
-            if (!window || Contains(*colKilledWindows, WindowHandleText(*window))) {
+            if (!window || Contains(colKilledWindows, WindowHandleText(*window))) {
                 continue;
             }
             const auto url = browser->LocationUrl();
@@ -71,8 +83,8 @@ void frmMainWin::PollOnce() {
                 continue;
             }
             std::string& page = pages[*window] = PageText(*html);
-            if (auto keyword = FindSurroundedKeyword(page, colAdultFilter)) {
-                AddToLog(browser->LocationName().value_or(""), *url, "ADULT", *keyword);
+            if (auto keyword = FindSurroundedKeyword(page, state_.colAdultFilter)) {
+                log_.AddToLog(browser->LocationName().value_or(""), *url, "ADULT", *keyword);
                 toClose.emplace_back(WindowHandleText(*window), browser.get());
             }
         }
@@ -81,71 +93,72 @@ void frmMainWin::PollOnce() {
         }
     }
 
-    ListBrowserWindows(platform_.desktop, windowLists.lstWindows,
-                       platform_.desktop.DesktopWindow());
+    ListBrowserWindows(desktop_, windowLists.lstWindows, desktop_.DesktopWindow());
     std::vector<std::string> listed;
     listed.reserve(windowLists.lstWindows.size());
     for (const std::string& entry : windowLists.lstWindows) {
         listed.push_back(EntryHandleText(entry));
     }
-    Prune(*colKilledWindows, listed);
-    Prune(*colKnownWindows, listed);
-    if (colKnownWindows->empty()) {
+    Prune(colKilledWindows, listed);
+    Prune(colKnownWindows, listed);
+    if (colKnownWindows.empty()) {
         // Every browser window open now becomes known; none is examined this tick.
-        *colKnownWindows = listed;
+        colKnownWindows = listed;
         return;
     }
 
-    const ListMatcher& urlBlock = matchers.urlBlock(colURLFilter);
-    const ListMatcher& urlAllow = matchers.urlAllow(colURLAllow);
-    const ListMatcher& titleBlock = matchers.titleBlock(colTitleFilter);
-    const ListMatcher& titleAllow = matchers.titleAllow(colTitleAllow);
+    const ListMatcher& urlBlock = state_.matchers.urlBlock(state_.colURLFilter);
+    const ListMatcher& urlAllow = state_.matchers.urlAllow(state_.colURLAllow);
+    const ListMatcher& titleBlock = state_.matchers.titleBlock(state_.colTitleFilter);
+    const ListMatcher& titleAllow = state_.matchers.titleAllow(state_.colTitleAllow);
     const std::size_t count = windowLists.lstWindows.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string entry = windowLists.lstWindows[i];
         const std::string& handle = listed[i];
         const std::string piece2 = EntryTitle(entry);
-        if (Contains(*colKilledWindows, handle)) {
+        if (Contains(colKilledWindows, handle)) {
             continue;
         }
         const WindowHandle window = EntryHandle(entry);
         const std::string address =
-            ReadBrowserAddress(platform_.desktop, window, windowLists.lstSubWindows).value_or("");
+            ReadBrowserAddress(desktop_, window, windowLists.lstSubWindows).value_or("");
         const std::string title = TitleFromPiece(piece2);
         bool adultFound = false;
         if (options.adult) {
             auto page = pages.find(window);
-            adultFound = page != pages.end() && ContainsKeyword(page->second, colAdultFilter);
+            adultFound =
+                page != pages.end() && ContainsKeyword(page->second, state_.colAdultFilter);
         }
         const Verdict verdict =
             DecideWindow(options, urlBlock, urlAllow, titleBlock, titleAllow,
-                         {address, title, adultFound, Contains(*colKnownWindows, handle)});
-        if (verdict.found && !engine.blnAllowNext) {
-            AddToLog(piece2, address, verdict.filterCode, verdict.reason);
+                         {address, title, adultFound, Contains(colKnownWindows, handle)});
+        if (verdict.found && !state_.engine.blnAllowNext) {
+            log_.AddToLog(piece2, address, verdict.filterCode, verdict.reason);
         }
         DoKill(handle, verdict.found);
     }
 }
 
-void frmMainWin::DoKill(const std::string& strHWND, bool bKill, IBrowser* objBrowser) {
-    if (engine.blnAllowNext) {
-        if (colKnownWindows && !Contains(*colKnownWindows, strHWND)) {
-            colKnownWindows->push_back(strHWND);
-            engine.blnAllowNext = false;
+void BlockingPoll::DoKill(const std::string& strHWND, bool bKill, IBrowser* objBrowser) {
+    if (state_.engine.blnAllowNext) {
+        auto& known = state_.colKnownWindows;
+        if (known && !Contains(*known, strHWND)) {
+            known->push_back(strHWND);
+            state_.engine.blnAllowNext = false;
         }
         return;
     }
     if (!bKill) {
         return;
     }
-    NotifyBlocked();
+    notifier_.NotifyBlocked();
     if (objBrowser != nullptr) {
         objBrowser->Quit();
         return;
     }
-    platform_.desktop.PostClose(EntryHandle(strHWND + "-"));
-    if (colKilledWindows) {
-        colKilledWindows->push_back(strHWND);
+    desktop_.PostClose(EntryHandle(strHWND + "-"));
+    if (state_.colKilledWindows) {
+        state_.colKilledWindows->push_back(strHWND);
     }
 }
 

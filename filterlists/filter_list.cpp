@@ -197,10 +197,10 @@ FilterList LoadFilterList(const IFileSystem& files, const ILocale& locale,
     return ParseFilterListFile(*bytes, locale);
 }
 
-void WriteFilterList(IFileSystem& files, const std::string& folder, const std::string& strFileName,
+bool WriteFilterList(IFileSystem& files, const std::string& folder, const std::string& strFileName,
                      const FilterList& colData) {
-    // A failed write is meant to pass unnoticed; the temporary file keeps the old list intact.
-    (void)files.ReplaceAll(JoinPath(folder, strFileName), FormatFilterListFile(colData));
+    // The temporary file keeps the old list intact when the write fails.
+    return files.ReplaceAll(JoinPath(folder, strFileName), FormatFilterListFile(colData));
 }
 
 FilterList ReorganiseCollection(FilterList colFilter, const ILocale& locale,

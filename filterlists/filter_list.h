@@ -42,8 +42,8 @@ std::string FormatFilterListFile(const FilterList& colData);
 // A missing, empty or unreadable file gives an empty list, silently.
 FilterList LoadFilterList(const IFileSystem& files, const ILocale& locale,
                           const std::string& folder, const std::string& fileName);
-// Rewrites the file whole; a failure is silent and leaves the old file as it was.
-void WriteFilterList(IFileSystem& files, const std::string& folder, const std::string& strFileName,
+// Rewrites the file whole; false when it could not, and the old file is as it was.
+bool WriteFilterList(IFileSystem& files, const std::string& folder, const std::string& strFileName,
                      const FilterList& colData);
 
 // Switches the poll timer Timer1 off (false) or on (true).

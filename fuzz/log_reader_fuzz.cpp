@@ -55,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sim.files.Put(kLog, bytes);
     hw::frmMainWin main{sim.platform};
     main.Load();
-    main.AddToLog("Pop - Microsoft Internet Explorer", "a.b.c/x", "MANUAL", "Hotkey pressed");
-    main.LoadLogView();
+    main.Log().AddToLog("Pop - Microsoft Internet Explorer", "a.b.c/x", "MANUAL", "Hotkey pressed");
+    main.LogView().LoadLogView();
     const hw::ui::Control& list = main["lvHistoryLog"];
     Require(list.RowCount() == static_cast<int>(view.linesRead) + 1);
     Require(list.Row(0).at(1) == "Pop - Microsoft Internet Explorer");
     Require(main["labLogCount"].Caption() == std::to_string(view.linesRead + 1));
-    main.FlushLog();
-    Require(main.colPendingLog->empty());
+    main.Log().FlushLog();
+    Require(main.State().colPendingLog->empty());
     Require(sim.files.Peek(kLog) == bytes + history::FormatLogLine(history::MakeRecord(
                                                 sim.clock.now, "Pop - Microsoft Internet Explorer",
                                                 "a.b.c/x", "MANUAL", "Hotkey pressed")));

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "filterlists/filter_list.h"
+#include "platform/files.h"
+#include "shell/dialogs.h"
 #include "shell/main_win_layout.h"
 
 namespace hw {
@@ -23,25 +24,46 @@ long ReadWholeNumber(const std::string& text, long fallback) {
 }  // namespace
 
 frmMainWin::frmMainWin(Platform& platform)
-    : SkinnedForm(platform.ui, layout::kMainWinForm, layout::kMainWinLayout), platform_(platform) {
-    BindButtons();
+    : SkinnedForm(platform.ui, layout::kMainWinForm, layout::kMainWinLayout),
+      platform_(platform),
+      lists_(state_, platform.files, platform.system, platform.locale, *this),
+      log_(state_, platform.files, platform.system, platform.clock, *this),
+      notifier_(platform.sound, platform.services, platform.system, *this),
+      poll_(state_, platform.desktop, platform.browsers, log_, notifier_, *this),
+      bossKey_(state_.engine, state_.windowLists, platform.desktop),
+      hotKeys_(state_, platform.hotKeys, platform.desktop, lists_, log_, poll_, bossKey_, *this),
+      lock_(*this, state_, platform),
+      options_(*this, state_, platform.settings, platform.registry, platform.system),
+      logPanel_(*this, state_, platform.files, log_, lists_, lock_),
+      panels_(*this, state_, logPanel_),
+      tray_(*this, state_, platform.tray, platform.system) {
+    BindBossKey();
+    BindButton("cmdExit", [this] { ExitProgram(); });
 }
 
 frmMainWin::~frmMainWin() = default;
 
-void frmMainWin::BindButtons() {
-    BindTabs();
-    BindLock();
-    BindLog();
-    BindTray();
-    BindBossKey();
-    BindButton("cmdExit", [this] { ExitProgram(); });
+void frmMainWin::BindBossKey() {
+    // The button stays drawn pressed while the browsers are hidden; Ctrl+P leaves its look alone.
+    Guard guard;
+    guard.press = [this] {
+        if (!bossKey_.BrowsersHidden()) {
+            skin::PressButton(Get("cmdBossKey"));
+        }
+    };
+    guard.release = [this](const ui::EventArgs&) {
+        if (bossKey_.BrowsersHidden()) {
+            skin::RaiseButton(Get("cmdBossKey"));
+        }
+    };
+    BindButton(
+        "cmdBossKey", [this] { bossKey_.ToggleBossKey(); }, std::move(guard));
 }
 
 void frmMainWin::Form_Load() {
     const std::string app = platform_.system.ApplicationTitle();
     // 1. The enciphered settings file.
-    ReadSecretFile();
+    lock_.ReadSecretFile();
     // 2. First run. A stored word that is not a truth value counts as the default.
     if (ReadTruthWord(platform_.settings.Get(app, kGeneral, "FirstTime", "true"), true)) {
         RunFirstTimeWizard();
@@ -53,44 +75,36 @@ void frmMainWin::Form_Load() {
         ShowTipOfTheDay();
     }
     // 4. Options.
-    LoadOptions();
+    options_.LoadOptions();
     // 5. The lists, in their order.
-    const std::string folder = platform_.system.ProgramFolder();
-    std::vector<std::string>* lists[] = {&colURLFilter, &colURLAllow, &colTitleFilter,
-                                         &colTitleAllow, &colAdultFilter};
-    for (std::size_t i = 0; i < kListFilesInLoadOrder.size(); ++i) {
-        *lists[i] = LoadFilterList(platform_.files, platform_.locale, folder,
-                                   std::string(kListFilesInLoadOrder[i]));
-    }
+    lists_.LoadLists();
     // 6. Tray icon.
-    AddTrayIcon();
+    tray_.AddTrayIcon();
     // 7. Statistics.
     RefreshStatistics();
     // 8. The password box starts empty: the stored password is never shown.
     Get("txtPassword").SetText({});
     // 9. Program Options in front, its tab pressed.
-    HideAllPanels();
-    Get("frmProgramOptions").SetVisible(true);
-    skin::PressButton(Get("cmdProgramOptions"));
+    panels_.ShowProgramOptions();
     // 10. The engine's lists.
-    colKnownWindows.emplace();
-    colPendingLog.emplace();
-    colKilledWindows.emplace();
+    state_.colKnownWindows.emplace();
+    state_.colPendingLog.emplace();
+    state_.colKilledWindows.emplace();
     // 11. List-view columns.
     AddListViewColumns();
     // 12. Blocking on.
-    blnBlockingEnabled = true;
+    state_.blnBlockingEnabled = true;
     // 13. Full-row selection.
     for (const char* view :
          {"lvHistoryLog", "lvTitlesBlocked", "lvTitlesAllowed", "lvURLsBlocked", "lvURLsAllowed"}) {
-        SetFullRowSelect(Get(view));
+        Get(view).SetFullRowSelect();
     }
     // 14. Hot keys and tray clicks are answered from here on.
-    hooked_ = true;
+    state_.hooked = true;
     // 15. Hot keys: Ctrl+A 1, Ctrl+P 2, Ctrl+B 3.
-    RegisterAppHotKey(Handle(), kModControl, 'A');
-    RegisterAppHotKey(Handle(), kModControl, 'P');
-    RegisterAppHotKey(Handle(), kModControl, 'B');
+    hotKeys_.RegisterAppHotKey(Handle(), kModControl, 'A');
+    hotKeys_.RegisterAppHotKey(Handle(), kModControl, 'P');
+    hotKeys_.RegisterAppHotKey(Handle(), kModControl, 'B');
 }
 
 void frmMainWin::AddListViewColumns() {
@@ -113,28 +127,10 @@ void frmMainWin::AddListViewColumns() {
     }
 }
 
-void frmMainWin::AddTrayIcon() {
-    TrayRecord record;
-    record.window = Handle();
-    record.id = kTrayIconId;
-    record.flags = kNifMessage | kNifIcon | kNifTip;
-    record.callbackMessage = kTrayCallback;
-    record.icon = Icon();
-    record.tip = "Nixaway (Enabled)";
-    platform_.tray.Notify(kNimAdd, record);
-}
-
-void frmMainWin::RemoveTrayIcon() {
-    TrayRecord record;
-    record.window = Handle();
-    record.id = kTrayIconId;
-    platform_.tray.Notify(kNimDelete, record);
-}
-
 void frmMainWin::RefreshStatistics() {
-    Get("labStatsPopsBlocked").SetCaption(std::to_string(lngPopsBlocked));
-    Get("labStatsBlockedTitles").SetCaption(std::to_string(colTitleFilter.size()));
-    Get("labStatsBlockedURLs").SetCaption(std::to_string(colURLFilter.size()));
+    ShowPopsBlocked(state_.lngPopsBlocked);
+    Get("labStatsBlockedTitles").SetCaption(std::to_string(state_.colTitleFilter.size()));
+    ShowBlockedURLCount(state_.colURLFilter.size());
 }
 
 bool frmMainWin::Form_QueryUnload(ui::UnloadMode mode) {
@@ -152,50 +148,39 @@ void frmMainWin::Form_Unload() {
     Get("Timer2").SetEnabled(false);
     Get("tmrFilterLogFlush").SetEnabled(false);
     // 2.-4.
-    UnregisterAppHotKeys(Handle());
-    SaveOptions();
-    SetLoadOnStartup(skin::IsOn(Get("chkLoadOnStart")));
+    hotKeys_.UnregisterAppHotKeys(Handle());
+    options_.SaveOptions();
+    options_.SetLoadOnStartup(skin::IsOn(Get("chkLoadOnStart")));
     // 5. Privacy clean-up only on the Exit command.
-    if (blnExitRequested) {
+    if (state_.blnExitRequested) {
         PrivacyCleanup();
     }
     // 6.
-    FlushLog();
+    log_.FlushLog();
     // 7. Release the lists.
-    colKnownWindows.reset();
-    colKilledWindows.reset();
-    colPendingLog.reset();
-    colURLFilter.clear();
-    colTitleFilter.clear();
-    colURLAllow.clear();
-    colTitleAllow.clear();
+    state_.colKnownWindows.reset();
+    state_.colKilledWindows.reset();
+    state_.colPendingLog.reset();
+    state_.colURLFilter.clear();
+    state_.colTitleFilter.clear();
+    state_.colURLAllow.clear();
+    state_.colTitleAllow.clear();
     // 8.-9.
-    RemoveTrayIcon();
-    hooked_ = false;
+    tray_.RemoveTrayIcon();
+    state_.hooked = false;
 }
 
 void frmMainWin::ExitProgram() {
     // A wrong or cancelled password leaves the program running.
-    if (blnPasswordSet && !AskPassword(Host(), AdultPasswordVerifier())) {
+    if (!lock_.PasswordAllows()) {
         return;
     }
-    blnExitRequested = true;
+    state_.blnExitRequested = true;
     Unload(ui::UnloadMode::ProgramCode);
 }
 
 void frmMainWin::imgClose_Click() {
     Hide();
-}
-
-void frmMainWin::ReorganiseCollection(std::vector<std::string>& collection) {
-    matchers.Invalidate();
-    collection = hw::ReorganiseCollection(std::move(collection), platform_.locale,
-                                          [this](bool on) { Get("Timer1").SetEnabled(on); });
-}
-
-void frmMainWin::WriteFilterList(const std::vector<std::string>& collection,
-                                 const std::string& fileName) {
-    hw::WriteFilterList(platform_.files, platform_.system.ProgramFolder(), fileName, collection);
 }
 
 void frmMainWin::ShowFromTray() {
@@ -207,15 +192,19 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
     const std::string& name = control.Name();
     if (event == ui::Event::Timer) {
         if (name == "Timer1") {
-            Timer1_Timer();
+            poll_.Timer1_Timer();
         } else if (name == "Timer2") {
-            Timer2_Timer();
+            notifier_.Timer2_Timer();
         } else if (name == "tmrFilterLogFlush") {
-            tmrFilterLogFlush_Timer();
+            log_.tmrFilterLogFlush_Timer();
         }
         return;
     }
-    if (LockEvent(control, event) || LogEvent(control, event)) {
+    if (event == ui::Event::Click && name == "chkAdultFilter") {
+        lock_.chkAdultFilter_Click();
+        return;
+    }
+    if (logPanel_.HandleEvent(control, event)) {
         return;
     }
     if (event != ui::Event::Click) {
@@ -224,16 +213,61 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
     if (name == "imgClose") {
         imgClose_Click();
     } else {
-        OptionClick(name);
+        options_.OptionClick(name);
     }
 }
 
 bool frmMainWin::OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    return TrayMessage(message, wParam, lParam) || MainWindowProc(message, wParam, lParam);
+    return tray_.TrayMessage(message, wParam, lParam) ||
+           hotKeys_.MainWindowProc(message, wParam, lParam);
 }
 
-void frmMainWin::SetFullRowSelect(ui::Control& listView) {
-    listView.SetFullRowSelect();
+std::string frmMainWin::Option(OptionWord option) const {
+    return Get(OptionImage(option)).Tag();
+}
+
+void frmMainWin::ShowPopsBlocked(long long total) {
+    Get("labStatsPopsBlocked").SetCaption(std::to_string(total));
+}
+
+void frmMainWin::ShowBlockedURLCount(std::size_t count) {
+    Get("labStatsBlockedURLs").SetCaption(std::to_string(count));
+}
+
+void frmMainWin::SetPollEnabled(bool on) {
+    Get("Timer1").SetEnabled(on);
+}
+
+void frmMainWin::SetLogFlushEnabled(bool on) {
+    Get("tmrFilterLogFlush").SetEnabled(on);
+}
+
+void frmMainWin::SetAnimationEnabled(bool on) {
+    Get("Timer2").SetEnabled(on);
+}
+
+IconHandle frmMainWin::ShowIconFile(const std::string& path) {
+    return SetIconFromFile(path);
+}
+
+void frmMainWin::UpdateTrayTip() {
+    tray_.UpdateTrayTip();
+}
+
+void frmMainWin::LogChanged() {
+    if (Get("frmFilterLog").Visible()) {
+        logPanel_.LoadLogView();
+    }
+}
+
+void frmMainWin::URLListChanged() {
+    if (Get("frmURLList").Visible()) {
+        panels_.FillURLLists();
+    }
+}
+
+void frmMainWin::SaveTotal() {
+    lock_.WriteToSecretFile();
 }
 
 // Operations whose subsystems do their least until they are built.

@@ -1,9 +1,9 @@
-// The thirteen program options: loading, storing, their clicks and the start-with-Windows value.
+#include "shell/options.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/browser_windows.h"
-#include "shell/main_win.h"
 
 namespace hw {
 
@@ -70,17 +70,44 @@ bool ReadTruthWord(const std::string& text, bool fallback) {
     return ParseTruth(text).value_or(fallback);
 }
 
-void frmMainWin::LoadOptions() {
-    const std::string app = platform_.system.ApplicationTitle();
+const char* OptionImage(OptionWord option) {
+    switch (option) {
+        case OptionWord::DynamicBlock:
+            return "chkDynamicBlock";
+        case OptionWord::AdultFilter:
+            return "chkAdultFilter";
+        case OptionWord::AllowDatabaseURL:
+            return "chkAllowDatabaseURL";
+        case OptionWord::AllowDatabaseTitle:
+            return "chkAllowDatabaseTitle";
+        case OptionWord::NotifyVisual:
+            return "chkNotifyVisual";
+        case OptionWord::NotifyAural:
+            return "chkNotifyAural";
+        case OptionWord::NotifyBeep:
+            return "optNotifyBeep";
+        case OptionWord::NotifyWave:
+            return "optNotifyWave";
+        case OptionWord::BlockMessenger:
+            return "chkBlockMessenger";
+    }
+    return "";
+}
+
+OptionsPanel::OptionsPanel(ui::Form& form, ProgramState& state, ISettingsStore& settings,
+                           IRegistry& registry, const ISystemInfo& system)
+    : form_(form), state_(state), settings_(settings), registry_(registry), system_(system) {}
+
+void OptionsPanel::LoadOptions() {
+    const std::string app = system_.ApplicationTitle();
     for (const Option& option : kOptions) {
-        const std::string stored =
-            platform_.settings.Get(app, option.section, option.key, option.fallback);
+        const std::string stored = settings_.Get(app, option.section, option.key, option.fallback);
         // A stored value that is neither a truth word nor a number counts as the default.
         const bool on = ParseTruth(stored).value_or(*ParseTruth(option.fallback));
         if (!on) {
             continue;
         }
-        ui::Control& image = Get(option.image);
+        ui::Control& image = form_.Get(option.image);
         if (option.soundOption) {
             skin::SetOption(image, true);
         } else {
@@ -89,26 +116,26 @@ void frmMainWin::LoadOptions() {
     }
 }
 
-void frmMainWin::SaveOptions() {
-    const std::string app = platform_.system.ApplicationTitle();
+void OptionsPanel::SaveOptions() {
+    const std::string app = system_.ApplicationTitle();
     for (const Option& option : kOptions) {
-        platform_.settings.Save(app, option.section, option.key, Get(option.image).Tag());
+        settings_.Save(app, option.section, option.key, form_.Get(option.image).Tag());
     }
 }
 
-void frmMainWin::SetLoadOnStartup(bool enabled) {
-    const std::string app = platform_.system.ApplicationTitle();
+void OptionsPanel::SetLoadOnStartup(bool enabled) {
+    const std::string app = system_.ApplicationTitle();
     if (enabled) {
-        platform_.registry.SetRunValue(app, "\"" + platform_.system.ProgramFolder() + "\\" +
-                                                platform_.system.ProgramFileName() + ".exe\"");
+        registry_.SetRunValue(
+            app, "\"" + system_.ProgramFolder() + "\\" + system_.ProgramFileName() + ".exe\"");
     } else {
-        platform_.registry.DeleteRunValue(app);
+        registry_.DeleteRunValue(app);
     }
 }
 
-bool frmMainWin::OptionClick(const std::string& name) {
+bool OptionsPanel::OptionClick(const std::string& name) {
     if (std::ranges::find(kPlainToggles, name) != std::end(kPlainToggles)) {
-        skin::ToggleCheck(Get(name));
+        skin::ToggleCheck(form_.Get(name));
         return true;
     }
     if (name == "chkDynamicBlock") {
@@ -116,14 +143,14 @@ bool frmMainWin::OptionClick(const std::string& name) {
         return true;
     }
     if (name == "optNotifyBeep" || name == "optNotifyWave") {
-        SoundOptionClick(Get(name),
-                         Get(name == "optNotifyBeep" ? "optNotifyWave" : "optNotifyBeep"));
+        SoundOptionClick(form_.Get(name),
+                         form_.Get(name == "optNotifyBeep" ? "optNotifyWave" : "optNotifyBeep"));
         return true;
     }
     return false;
 }
 
-void frmMainWin::SoundOptionClick(ui::Control& clicked, ui::Control& other) {
+void OptionsPanel::SoundOptionClick(ui::Control& clicked, ui::Control& other) {
     if (skin::LowerWord(clicked.Tag()) == skin::kFalse) {
         skin::SetOption(clicked, true);
         skin::SetOption(other, false);
@@ -132,21 +159,22 @@ void frmMainWin::SoundOptionClick(ui::Control& clicked, ui::Control& other) {
     }
 }
 
-void frmMainWin::chkDynamicBlock_Click() {
-    ui::Control& check = Get("chkDynamicBlock");
+void OptionsPanel::chkDynamicBlock_Click() {
+    ui::Control& check = form_.Get("chkDynamicBlock");
     if (skin::LowerWord(check.Tag()) != skin::kFalse) {
         skin::SetCheck(check, false);
         return;
     }
     skin::SetCheck(check, true);
-    if (!colKnownWindows) {
+    auto& known = state_.colKnownWindows;
+    if (!known) {
         return;
     }
     // Every window the last poll listed is known from now on.
-    for (const std::string& entry : windowLists.lstWindows) {
+    for (const std::string& entry : state_.windowLists.lstWindows) {
         std::string handle = EntryHandleText(entry);
-        if (std::ranges::find(*colKnownWindows, handle) == colKnownWindows->end()) {
-            colKnownWindows->push_back(std::move(handle));
+        if (std::ranges::find(*known, handle) == known->end()) {
+            known->push_back(std::move(handle));
         }
     }
 }

@@ -1,8 +1,8 @@
-// The tab row and the six panels of the main window.
+#include "shell/panels.h"
+
 #include <array>
 
 #include "filterlists/filter_list.h"
-#include "shell/main_win.h"
 
 namespace hw {
 
@@ -41,83 +41,91 @@ void SelectFirstItem(ui::Control& view) {
 
 }  // namespace
 
-void frmMainWin::BindTabs() {
-    auto bindTab = [this](const char* tab, Action click) {
-        Guard guard;
-        guard.press = [this, tab] {
-            // Remember the tabs, so a press that ends without a click puts them back.
-            tabsBeforePress_.clear();
-            for (const char* t : kTabs) {
-                tabsBeforePress_.push_back(Get(t).Tag());
-            }
-            RaisePanelButtons();
-            skin::PressButton(Get(tab));
-        };
-        guard.release = [this, tab](const ui::EventArgs& args) {
-            if (skin::ReleasedOver(Get(tab), args) || tabsBeforePress_.size() != kTabs.size()) {
-                return;
-            }
-            for (std::size_t i = 0; i < kTabs.size(); ++i) {
-                ui::Control& t = Get(kTabs[i]);
-                skin::LowerWord(tabsBeforePress_[i]) == skin::kDown ? skin::PressButton(t)
-                                                                    : skin::RaiseButton(t);
-            }
-        };
-        BindButton(tab, std::move(click), std::move(guard));
-    };
-    bindTab("cmdProgramOptions", [this] {
+MainPanels::MainPanels(skin::SkinnedForm& form, ProgramState& state, LogPanel& logPanel)
+    : form_(form), state_(state), logPanel_(logPanel) {
+    BindTab("cmdProgramOptions", [this] {
         HideAllPanels();
-        Get("frmProgramOptions").SetVisible(true);
+        form_.Get("frmProgramOptions").SetVisible(true);
     });
-    bindTab("cmdAddPopup", [this] { ShowAddPopupPanel(); });
-    bindTab("cmdTitleList", [this] {
+    BindTab("cmdAddPopup", [this] { ShowAddPopupPanel(); });
+    BindTab("cmdTitleList", [this] {
         HideAllPanels();
         FillTitleLists();
-        Get("frmTitleList").SetVisible(true);
-        SelectFirstItem(Get("lvTitlesBlocked"));
-        SelectFirstItem(Get("lvTitlesAllowed"));
+        form_.Get("frmTitleList").SetVisible(true);
+        SelectFirstItem(form_.Get("lvTitlesBlocked"));
+        SelectFirstItem(form_.Get("lvTitlesAllowed"));
     });
-    bindTab("cmdURLList", [this] {
+    BindTab("cmdURLList", [this] {
         HideAllPanels();
         FillURLLists();
-        Get("frmURLList").SetVisible(true);
-        SelectFirstItem(Get("lvURLsBlocked"));
-        SelectFirstItem(Get("lvURLsAllowed"));
+        form_.Get("frmURLList").SetVisible(true);
+        SelectFirstItem(form_.Get("lvURLsBlocked"));
+        SelectFirstItem(form_.Get("lvURLsAllowed"));
     });
-    bindTab("cmdHistoryLog", [this] {
+    BindTab("cmdHistoryLog", [this] {
         HideAllPanels();
-        LoadLogView();
-        Get("frmFilterLog").SetVisible(true);
-        SelectFirstItem(Get("lvHistoryLog"));
+        logPanel_.LoadLogView();
+        form_.Get("frmFilterLog").SetVisible(true);
+        SelectFirstItem(form_.Get("lvHistoryLog"));
     });
 }
 
-void frmMainWin::HideAllPanels() {
+void MainPanels::BindTab(const char* tab, skin::SkinnedForm::Action click) {
+    skin::SkinnedForm::Guard guard;
+    guard.press = [this, tab] {
+        // Remember the tabs, so a press that ends without a click puts them back.
+        tabsBeforePress_.clear();
+        for (const char* t : kTabs) {
+            tabsBeforePress_.push_back(form_.Get(t).Tag());
+        }
+        RaisePanelButtons();
+        skin::PressButton(form_.Get(tab));
+    };
+    guard.release = [this, tab](const ui::EventArgs& args) {
+        if (skin::ReleasedOver(form_.Get(tab), args) || tabsBeforePress_.size() != kTabs.size()) {
+            return;
+        }
+        for (std::size_t i = 0; i < kTabs.size(); ++i) {
+            ui::Control& t = form_.Get(kTabs[i]);
+            skin::LowerWord(tabsBeforePress_[i]) == skin::kDown ? skin::PressButton(t)
+                                                                : skin::RaiseButton(t);
+        }
+    };
+    form_.BindButton(tab, std::move(click), std::move(guard));
+}
+
+void MainPanels::ShowProgramOptions() {
+    HideAllPanels();
+    form_.Get("frmProgramOptions").SetVisible(true);
+    skin::PressButton(form_.Get("cmdProgramOptions"));
+}
+
+void MainPanels::HideAllPanels() {
     for (const char* panel : {"frmProgramOptions", "frmAddPopup", "frmFilterLog", "frmTitleList",
                               "frmURLList", "frmEditPopup"}) {
-        Get(panel).SetVisible(false);
+        form_.Get(panel).SetVisible(false);
     }
 }
 
-void frmMainWin::RaisePanelButtons() {
+void MainPanels::RaisePanelButtons() {
     for (const char* tab : kTabs) {
-        skin::RaiseButton(Get(tab));
+        skin::RaiseButton(form_.Get(tab));
     }
 }
 
-void frmMainWin::ShowAddPopupPanel() {
+void MainPanels::ShowAddPopupPanel() {
     HideAllPanels();
-    Get("frmAddPopup").SetVisible(true);
+    form_.Get("frmAddPopup").SetVisible(true);
 }
 
-void frmMainWin::FillTitleLists() {
-    Get("lvTitlesBlocked").SetRows(ListRows(colTitleFilter));
-    Get("lvTitlesAllowed").SetRows(ListRows(colTitleAllow));
+void MainPanels::FillTitleLists() {
+    form_.Get("lvTitlesBlocked").SetRows(ListRows(state_.colTitleFilter));
+    form_.Get("lvTitlesAllowed").SetRows(ListRows(state_.colTitleAllow));
 }
 
-void frmMainWin::FillURLLists() {
-    Get("lvURLsBlocked").SetRows(ListRows(colURLFilter));
-    Get("lvURLsAllowed").SetRows(ListRows(colURLAllow));
+void MainPanels::FillURLLists() {
+    form_.Get("lvURLsBlocked").SetRows(ListRows(state_.colURLFilter));
+    form_.Get("lvURLsAllowed").SetRows(ListRows(state_.colURLAllow));
 }
 
 }  // namespace hw

@@ -65,9 +65,11 @@ class SkinnedForm : public ui::Form {
 
     using ui::Form::Form;
 
-  protected:
-    // image: the image control's name ("cmdExit"); its caption label is "lab" + image.
+    // image: the image control's name ("cmdExit"); its caption label is "lab" + image. The
+    // window's panels bind their own buttons.
     void BindButton(const std::string& image, Action action, Guard guard = {});
+
+  protected:
     void OnEvent(ui::Control& control, ui::Event event, const ui::EventArgs& args) final;
     void Form_MouseMove(const ui::EventArgs& args) override;
     // Every event that is not an image button's.

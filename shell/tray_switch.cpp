@@ -1,66 +1,80 @@
-// The tray icon's tooltip and the blocking switch.
+#include "shell/tray_switch.h"
+
+#include "engine/hotkeys.h"
 #include "engine/notify.h"
 #include "platform/files.h"
-#include "shell/main_win.h"
+#include "shell/dialogs.h"
 
 namespace hw {
 
-namespace {
+TraySwitch::TraySwitch(skin::SkinnedForm& form, ProgramState& state, ITray& tray,
+                       const ISystemInfo& system)
+    : form_(form), state_(state), tray_(tray), system_(system) {
+    // Disable stays pressed while blocking is off.
+    skin::SkinnedForm::Guard guard;
+    guard.press = [this] {
+        if (state_.blnBlockingEnabled) {
+            skin::PressButton(form_.Get("cmdDisable"));
+        }
+    };
+    guard.release = [this](const ui::EventArgs&) {
+        if (!state_.blnBlockingEnabled) {
+            skin::RaiseButton(form_.Get("cmdDisable"));
+        }
+    };
+    form_.BindButton(
+        "cmdDisable", [this] { ToggleBlocking(); }, std::move(guard));
+}
 
-TrayRecord CurrentTrayRecord(const ui::Form& form, bool blockingEnabled) {
+TrayRecord TraySwitch::CurrentTrayRecord() const {
     TrayRecord record;
-    record.window = form.Handle();
+    record.window = form_.Handle();
     record.id = kTrayIconId;
     record.flags = kNifMessage | kNifIcon | kNifTip;
     record.callbackMessage = kTrayCallback;
-    record.icon = form.Icon();
-    record.tip = TrayTip(blockingEnabled);
+    record.icon = form_.Icon();
+    record.tip = TrayTip(state_.blnBlockingEnabled);
     return record;
 }
 
-}  // namespace
-
-void frmMainWin::UpdateTrayTip() {
-    platform_.tray.Notify(kNimModify, CurrentTrayRecord(*this, blnBlockingEnabled));
+void TraySwitch::AddTrayIcon() {
+    TrayRecord record = CurrentTrayRecord();
+    // Start-up adds the icon before it switches blocking on; the icon says enabled all the same.
+    record.tip = TrayTip(true);
+    tray_.Notify(kNimAdd, record);
 }
 
-void frmMainWin::ToggleBlocking() {
+void TraySwitch::RemoveTrayIcon() {
+    TrayRecord record;
+    record.window = form_.Handle();
+    record.id = kTrayIconId;
+    tray_.Notify(kNimDelete, record);
+}
+
+void TraySwitch::UpdateTrayTip() {
+    tray_.Notify(kNimModify, CurrentTrayRecord());
+}
+
+void TraySwitch::ToggleBlocking() {
     // The flag switches first: a missing icon file does not keep blocking as it was.
-    blnBlockingEnabled = !blnBlockingEnabled;
-    const char* icon = blnBlockingEnabled ? "popenabled.ico" : "popdisabled.ico";
-    if (SetIconFromFile(JoinPath(platform_.system.ProgramFolder(), icon)) == 0) {
-        ShowMessage(platform_.ui, "Some files are missing, please re-install application");
+    state_.blnBlockingEnabled = !state_.blnBlockingEnabled;
+    const char* icon = state_.blnBlockingEnabled ? "popenabled.ico" : "popdisabled.ico";
+    if (form_.SetIconFromFile(JoinPath(system_.ProgramFolder(), icon)) == 0) {
+        ShowMessage(form_.Host(), "Some files are missing, please re-install application");
         return;
     }
     UpdateTrayTip();
 }
 
-void frmMainWin::BindTray() {
-    // Disable stays pressed while blocking is off.
-    Guard guard;
-    guard.press = [this] {
-        if (blnBlockingEnabled) {
-            skin::PressButton(Get("cmdDisable"));
-        }
-    };
-    guard.release = [this](const ui::EventArgs&) {
-        if (!blnBlockingEnabled) {
-            skin::RaiseButton(Get("cmdDisable"));
-        }
-    };
-    BindButton(
-        "cmdDisable", [this] { ToggleBlocking(); }, std::move(guard));
-}
-
-bool frmMainWin::TrayMessage(unsigned message, std::uintptr_t, std::intptr_t) {
-    const unsigned taskbarCreated = platform_.tray.TaskbarCreatedMessage();
+bool TraySwitch::TrayMessage(unsigned message, std::uintptr_t, std::intptr_t) {
+    const unsigned taskbarCreated = tray_.TaskbarCreatedMessage();
     if (taskbarCreated == 0 || message != taskbarCreated) {
         return false;
     }
     // A new taskbar has no icons: without ours a program hidden in the tray could not be reached.
     // Only while the icon is meant to exist: from start-up's hook to shut-down's unhook.
-    if (Hooked()) {
-        platform_.tray.Notify(kNimAdd, CurrentTrayRecord(*this, blnBlockingEnabled));
+    if (state_.hooked) {
+        tray_.Notify(kNimAdd, CurrentTrayRecord());
     }
     return true;
 }

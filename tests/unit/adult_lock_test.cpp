@@ -108,7 +108,7 @@ TEST_F(AdultLockTest, FirstStartWritesTheFileWithZeroOffAndNoPassword) {
     EXPECT_EQ(stored.popsBlocked, 0);
     EXPECT_EQ(stored.adultFilterOn, false);
     EXPECT_EQ(stored.password, "");
-    EXPECT_FALSE(run.main.blnPasswordSet);
+    EXPECT_FALSE(run.main.Lock().blnPasswordSet);
     EXPECT_TRUE(run.messages.empty());
     EXPECT_TRUE(sim.ui.modalLog.empty());
 }
@@ -117,11 +117,11 @@ TEST_F(AdultLockTest, StartUpTakesTheStoredValuesAndLeavesAGoodFileAlone) {
     const std::string file = FileOf("4711||true||[|]" + std::string(251, 'x'));
     sim.files.Put(kPath, file);
     run.Start();
-    EXPECT_EQ(run.main.lngPopsBlocked, 4711);
+    EXPECT_EQ(run.main.State().lngPopsBlocked, 4711);
     EXPECT_EQ(run.main["labStatsPopsBlocked"].Caption(), "4711");
     EXPECT_EQ(run.Word(), "True");
     EXPECT_EQ(run.Picture(), run.main["imgCheckOn"].Picture());
-    EXPECT_FALSE(run.main.blnPasswordSet);
+    EXPECT_FALSE(run.main.Lock().blnPasswordSet);
     EXPECT_EQ(sim.files.Peek(kPath), file);
 }
 
@@ -137,9 +137,9 @@ TEST_F(AdultLockTest, DamagedFileIsRewrittenKeepingTheFieldsReadBeforeTheDamage)
         Program program(fresh);
         fresh.files.Put(kPath, FileOf(c.record));
         program.Start();
-        EXPECT_EQ(program.main.lngPopsBlocked, c.total) << c.record;
+        EXPECT_EQ(program.main.State().lngPopsBlocked, c.total) << c.record;
         EXPECT_EQ(program.Word(), c.word) << c.record;
-        EXPECT_FALSE(program.main.blnPasswordSet) << c.record;
+        EXPECT_FALSE(program.main.Lock().blnPasswordSet) << c.record;
         const SecretFileContents stored = program.Stored();
         EXPECT_TRUE(stored.Complete()) << c.record;
         EXPECT_EQ(stored.popsBlocked, c.total) << c.record;
@@ -159,16 +159,16 @@ TEST_F(AdultLockTest, UnwritableFileIsSilentKeepsMemoryAndIsRetriedAtTheNextWrit
     EXPECT_TRUE(sim.ui.modalLog.empty());
 
     sim.files.SetUnwritable(kPath, false);
-    run.main.lngPopsBlocked = 12;
-    run.main.WriteToSecretFile();
+    run.main.State().lngPopsBlocked = 12;
+    run.main.Lock().WriteToSecretFile();
     EXPECT_EQ(run.Stored().popsBlocked, 12);
     EXPECT_EQ(run.Stored().adultFilterOn, true);
 
     // A failed rewrite keeps the previous file whole.
     const auto before = sim.files.Peek(kPath);
     sim.files.SetUnwritable(kPath, true);
-    run.main.lngPopsBlocked = 13;
-    run.main.WriteToSecretFile();
+    run.main.State().lngPopsBlocked = 13;
+    run.main.Lock().WriteToSecretFile();
     EXPECT_EQ(sim.files.Peek(kPath), before);
 }
 
@@ -244,14 +244,14 @@ TEST_F(AdultLockTest, FirstPasswordIsSavedAsAHashWithoutAPrompt) {
     EXPECT_EQ(run.prompts, 0);
     EXPECT_EQ(run.messages, std::vector<std::string>{kSaved});
     EXPECT_EQ(run.main["txtPassword"].Text(), "  Secret Word  ");
-    EXPECT_TRUE(run.main.blnPasswordSet);
-    EXPECT_TRUE(IsPasswordHash(run.main.strAdultPwd)) << run.main.strAdultPwd;
+    EXPECT_TRUE(run.main.Lock().blnPasswordSet);
+    EXPECT_TRUE(IsPasswordHash(run.main.Lock().strAdultPwd)) << run.main.Lock().strAdultPwd;
     const SecretFileContents stored = run.Stored();
-    EXPECT_EQ(stored.password, run.main.strAdultPwd);
+    EXPECT_EQ(stored.password, run.main.Lock().strAdultPwd);
     EXPECT_TRUE(sim.passwords.Verify("secret word", *stored.password));
     EXPECT_EQ(sim.files.Peek(kPath)->find("Secret"), std::string::npos);
 
-    const PasswordVerifier verify = run.main.AdultPasswordVerifier();
+    const PasswordVerifier verify = run.main.Lock().AdultPasswordVerifier();
     EXPECT_TRUE(verify(" SECRET word "));
     EXPECT_FALSE(verify("secretword"));
     EXPECT_FALSE(verify(""));
@@ -261,28 +261,28 @@ TEST_F(AdultLockTest, ChangingOrRemovingThePasswordNeedsTheExistingOne) {
     run.Start();
     run.SavePassword("old");
     run.messages.clear();
-    const std::string oldHash = run.main.strAdultPwd;
+    const std::string oldHash = run.main.Lock().strAdultPwd;
 
     // Cancelled: the box empties, nothing is saved and nothing said.
     const auto before = sim.files.Peek(kPath);
     run.SavePassword("new");
     EXPECT_EQ(run.prompts, 1);
     EXPECT_EQ(run.main["txtPassword"].Text(), "");
-    EXPECT_EQ(run.main.strAdultPwd, oldHash);
+    EXPECT_EQ(run.main.Lock().strAdultPwd, oldHash);
     EXPECT_EQ(sim.files.Peek(kPath), before);
     EXPECT_TRUE(run.messages.empty());
 
     run.answers = {"OLD"};
     run.SavePassword("new");
     EXPECT_EQ(run.messages, std::vector<std::string>{kSaved});
-    EXPECT_TRUE(run.main.AdultPasswordVerifier()("new"));
-    EXPECT_FALSE(run.main.AdultPasswordVerifier()("old"));
+    EXPECT_TRUE(run.main.Lock().AdultPasswordVerifier()("new"));
+    EXPECT_FALSE(run.main.Lock().AdultPasswordVerifier()("old"));
 
     // A blank box after the existing password removes the lock, with the same message.
     run.answers = {"new"};
     run.SavePassword("   ");
-    EXPECT_FALSE(run.main.blnPasswordSet);
-    EXPECT_EQ(run.main.strAdultPwd, "");
+    EXPECT_FALSE(run.main.Lock().blnPasswordSet);
+    EXPECT_EQ(run.main.Lock().strAdultPwd, "");
     EXPECT_EQ(run.Stored().password, "");
     EXPECT_EQ(run.messages, (std::vector<std::string>{kSaved, kSaved}));
     EXPECT_EQ(run.prompts, 3);
@@ -316,7 +316,7 @@ TEST_F(AdultLockTest, ExitWithoutAPasswordAsksNothing) {
     run.Start();
     Click(run.main, "cmdExit");
     EXPECT_TRUE(run.main.Unloaded());
-    EXPECT_TRUE(run.main.blnExitRequested);
+    EXPECT_TRUE(run.main.State().blnExitRequested);
     EXPECT_EQ(run.prompts, 0);
 }
 
@@ -328,20 +328,20 @@ TEST_F(AdultLockTest, ExitAsksThePasswordAndARestartKeepsTheLock) {
     run.answers = {"wrong"};
     Click(run.main, "labcmdExit");
     EXPECT_FALSE(run.main.Unloaded());
-    EXPECT_FALSE(run.main.blnExitRequested);
+    EXPECT_FALSE(run.main.State().blnExitRequested);
     EXPECT_EQ(run.messages, std::vector<std::string>{kWrong});
 
     run.answers = {"wrong", "hunter2"};
     Click(run.main, "cmdExit");
     EXPECT_TRUE(run.main.Unloaded());
-    EXPECT_TRUE(run.main.blnExitRequested);
+    EXPECT_TRUE(run.main.State().blnExitRequested);
     EXPECT_EQ(run.prompts, 2);
 
     Program again(sim);
     again.Start();
-    EXPECT_TRUE(again.main.blnPasswordSet);
+    EXPECT_TRUE(again.main.Lock().blnPasswordSet);
     EXPECT_EQ(again.main["txtPassword"].Text(), "");
-    EXPECT_TRUE(again.main.AdultPasswordVerifier()("HUNTER2"));
+    EXPECT_TRUE(again.main.Lock().AdultPasswordVerifier()("HUNTER2"));
     again.answers = {};
     Click(again.main, "cmdExit");
     EXPECT_FALSE(again.main.Unloaded());
@@ -352,19 +352,19 @@ TEST_F(AdultLockTest, AnOlderPlainPasswordWorksAndBecomesAHashAtTheNextWrite) {
     const std::string file = FileOf("3||true||OldPass[|]" + std::string(251, 'k'));
     sim.files.Put(kPath, file);
     run.Start();
-    EXPECT_TRUE(run.main.blnPasswordSet);
+    EXPECT_TRUE(run.main.Lock().blnPasswordSet);
     EXPECT_EQ(run.main["txtPassword"].Text(), "");
-    EXPECT_TRUE(run.main.AdultPasswordVerifier()(" oldpass "));
-    EXPECT_FALSE(run.main.AdultPasswordVerifier()("old pass"));
+    EXPECT_TRUE(run.main.Lock().AdultPasswordVerifier()(" oldpass "));
+    EXPECT_FALSE(run.main.Lock().AdultPasswordVerifier()("old pass"));
     EXPECT_EQ(sim.files.Peek(kPath), file);
 
-    run.main.WriteToSecretFile();
+    run.main.Lock().WriteToSecretFile();
     const SecretFileContents stored = run.Stored();
     ASSERT_TRUE(stored.password.has_value());
     EXPECT_TRUE(IsPasswordHash(*stored.password));
     EXPECT_TRUE(sim.passwords.Verify("oldpass", *stored.password));
-    EXPECT_EQ(run.main.strAdultPwd, *stored.password);
-    EXPECT_TRUE(run.main.AdultPasswordVerifier()("OLDPASS"));
+    EXPECT_EQ(run.main.Lock().strAdultPwd, *stored.password);
+    EXPECT_TRUE(run.main.Lock().AdultPasswordVerifier()("OLDPASS"));
     EXPECT_EQ(stored.popsBlocked, 3);
     EXPECT_EQ(stored.adultFilterOn, true);
 }
@@ -391,16 +391,16 @@ TEST(AdultLockWrites, AWriteRequestedDuringAWriteDoesNotNest) {
     run.Start();
     files.writes = 0;
 
-    run.main.lngPopsBlocked = 5;
+    run.main.State().lngPopsBlocked = 5;
     files.duringNextWrite = [&] {
-        run.main.lngPopsBlocked = 6;
-        run.main.WriteToSecretFile();
+        run.main.State().lngPopsBlocked = 6;
+        run.main.Lock().WriteToSecretFile();
     };
-    run.main.WriteToSecretFile();
+    run.main.Lock().WriteToSecretFile();
     EXPECT_EQ(files.writes, 1);
     // The outer write stores the record it built before it was interrupted.
     EXPECT_EQ(run.Stored().popsBlocked, 5);
-    run.main.WriteToSecretFile();
+    run.main.Lock().WriteToSecretFile();
     EXPECT_EQ(run.Stored().popsBlocked, 6);
 }
 
@@ -414,9 +414,9 @@ TEST(AdultLockWrites, APasswordThatCannotBeHashedNeverReachesTheFile) {
 
     run.SavePassword("Secret");
     EXPECT_EQ(run.messages, std::vector<std::string>{kSaved});
-    EXPECT_TRUE(run.main.blnPasswordSet);
+    EXPECT_TRUE(run.main.Lock().blnPasswordSet);
     EXPECT_EQ(sim.files.Peek(kPath), before);
-    EXPECT_TRUE(run.main.AdultPasswordVerifier()("secret"));
+    EXPECT_TRUE(run.main.Lock().AdultPasswordVerifier()("secret"));
 
     run.answers = {"secret"};
     Click(run.main, "cmdExit");

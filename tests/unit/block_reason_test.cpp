@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/block_reason.h"
 #include "filterlists/filter_list.h"
 #include "platform/sim/sim_platform.h"
+#include "shell/block_reason.h"
 #include "shell/main_win.h"
 
 namespace hw {
@@ -18,10 +18,10 @@ struct BlockReasonTest : ::testing::Test {
             messages.push_back(box["labMsg"].Caption());
             sim::Click(box, "cmdOk");
         });
-        main.colTitleFilter = {"Casino - Microsoft Internet Explorer", "Other"};
-        main.colURLFilter = {"ads.com", "y.z"};
-        main.colTitleAllow = {"Zebra"};
-        main.colURLAllow = {"zzz.com"};
+        main.State().colTitleFilter = {"Casino - Microsoft Internet Explorer", "Other"};
+        main.State().colURLFilter = {"ads.com", "y.z"};
+        main.State().colTitleAllow = {"Zebra"};
+        main.State().colURLAllow = {"zzz.com"};
     }
     // Shows the dialog for one record and ends it with the given clicks.
     void Show(const std::string& filter, const std::string& title, const std::string& url,
@@ -32,7 +32,7 @@ struct BlockReasonTest : ::testing::Test {
             }
             EXPECT_TRUE(dialog.Unloaded());
         });
-        frmBlockReason dialog(main);
+        frmBlockReason dialog(sim.ui, main.State(), main.Lists(), main.Lock());
         dialog.Time = "1/2/2026 10:00:00 AM";
         dialog.Title = title;
         dialog.URL = url;
@@ -74,17 +74,17 @@ TEST_F(BlockReasonTest, OkWithTheTickAllowsByFilterCode) {
         {"title", titles0, {"Zebra"}, urls0, {"zzz.com"}, false},  // codes compare exactly
     };
     for (const Case& c : cases) {
-        main.colTitleFilter = titles0;
-        main.colURLFilter = urls0;
-        main.colTitleAllow = {"Zebra"};
-        main.colURLAllow = {"zzz.com"};
+        main.State().colTitleFilter = titles0;
+        main.State().colURLFilter = urls0;
+        main.State().colTitleAllow = {"Zebra"};
+        main.State().colURLAllow = {"zzz.com"};
         messages.clear();
         Show(c.filter, "Casino - Microsoft Internet Explorer", "x.y.z/p",
              {"chkAllowPopup", "labcmdOk"});
-        EXPECT_EQ(main.colTitleFilter, c.titleFilter) << c.filter;
-        EXPECT_EQ(main.colTitleAllow, c.titleAllow) << c.filter;
-        EXPECT_EQ(main.colURLFilter, c.urlFilter) << c.filter;
-        EXPECT_EQ(main.colURLAllow, c.urlAllow) << c.filter;
+        EXPECT_EQ(main.State().colTitleFilter, c.titleFilter) << c.filter;
+        EXPECT_EQ(main.State().colTitleAllow, c.titleAllow) << c.filter;
+        EXPECT_EQ(main.State().colURLFilter, c.urlFilter) << c.filter;
+        EXPECT_EQ(main.State().colURLAllow, c.urlAllow) << c.filter;
         EXPECT_EQ(messages, c.message ? Lines{"Popup added to allow list"} : Lines{}) << c.filter;
         // The files hold what memory holds; a list left alone keeps its file.
         const bool title = std::string(c.filter) == "TITLE";
@@ -105,17 +105,17 @@ TEST_F(BlockReasonTest, OkWithoutTheTickCancelAndCloseChangeNothing) {
           Lines{"chkAllowPopup", "chkAllowPopup", "cmdOk"}}) {
         Show("URL", "t", "ads.com/x", clicks);
     }
-    EXPECT_EQ(main.colURLFilter, (Lines{"ads.com", "y.z"}));
-    EXPECT_EQ(main.colURLAllow, (Lines{"zzz.com"}));
+    EXPECT_EQ(main.State().colURLFilter, (Lines{"ads.com", "y.z"}));
+    EXPECT_EQ(main.State().colURLAllow, (Lines{"zzz.com"}));
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(BlockReasonTest, TitleTakesOffEveryEqualEntryOnlyAndAddsEvenWhenAlreadyAllowed) {
-    main.colTitleFilter = {"^Pop$", "Pop", "Pop", "pop", "Pop "};
-    main.colTitleAllow = {"Pop"};
+    main.State().colTitleFilter = {"^Pop$", "Pop", "Pop", "pop", "Pop "};
+    main.State().colTitleAllow = {"Pop"};
     Show("TITLE", "Pop", "", {"chkAllowPopup", "cmdOk"});
-    EXPECT_EQ(main.colTitleFilter, (Lines{"^Pop$", "pop", "Pop "}));
-    EXPECT_EQ(main.colTitleAllow, (Lines{"Pop", "Pop"}));
+    EXPECT_EQ(main.State().colTitleFilter, (Lines{"^Pop$", "pop", "Pop "}));
+    EXPECT_EQ(main.State().colTitleAllow, (Lines{"Pop", "Pop"}));
     EXPECT_EQ(sim.files.Peek("C:\\Hushwing\\titlefilter.dat"),
               FormatFilterListFile({"^Pop$", "pop", "Pop "}));
 }
@@ -129,16 +129,16 @@ TEST_F(BlockReasonTest, AnAddressWithoutADomainAddsNoEntryAndSaysSo) {
                 << filter << " " << url;
         }
     }
-    EXPECT_EQ(main.colURLAllow, (Lines{"zzz.com"}));
-    EXPECT_EQ(main.colURLFilter, (Lines{"ads.com", "y.z"}));
+    EXPECT_EQ(main.State().colURLAllow, (Lines{"zzz.com"}));
+    EXPECT_EQ(main.State().colURLFilter, (Lines{"ads.com", "y.z"}));
     // A host of two labels keeps its last label.
     Show("DYNAMIC", "t", "y.z", {"chkAllowPopup", "cmdOk"});
-    EXPECT_EQ(main.colURLAllow, (Lines{"z", "zzz.com"}));
+    EXPECT_EQ(main.State().colURLAllow, (Lines{"z", "zzz.com"}));
 }
 
 TEST_F(BlockReasonTest, AdultAsksThePasswordWhenOneIsSet) {
-    main.strAdultPwd = "Secret";
-    main.blnPasswordSet = true;
+    main.Lock().strAdultPwd = "Secret";
+    main.Lock().blnPasswordSet = true;
     Lines typed = {"wrong", ""};  // "": cancel
     sim.ui.OnModal("frmPassword", [&](ui::Form& prompt) {
         for (const std::string& text : typed) {
@@ -151,13 +151,13 @@ TEST_F(BlockReasonTest, AdultAsksThePasswordWhenOneIsSet) {
         }
     });
     Show("ADULT", "t", "www.adult.example/x", {"chkAllowPopup", "cmdOk"});
-    EXPECT_EQ(main.colURLAllow, (Lines{"zzz.com"}));
+    EXPECT_EQ(main.State().colURLAllow, (Lines{"zzz.com"}));
     EXPECT_EQ(messages, (Lines{"Sorry, the password is not correct. Please try again"}));
 
     typed = {" SECRET "};
     messages.clear();
     Show("ADULT", "t", "www.adult.example/x", {"chkAllowPopup", "cmdOk"});
-    EXPECT_EQ(main.colURLAllow, (Lines{"adult.example", "zzz.com"}));
+    EXPECT_EQ(main.State().colURLAllow, (Lines{"adult.example", "zzz.com"}));
     EXPECT_EQ(messages, (Lines{"Popup added to allow list"}));
 }
 
@@ -176,7 +176,7 @@ TEST_F(BlockReasonTest, LongTitleAndAddressAreWrappedForShowOnlyAndTheBoxStartsU
         EXPECT_EQ(dialog["chkAllowPopup"].Picture(), "check_on");
         sim::Click(dialog, "cmdOk");
     });
-    frmBlockReason dialog(main);
+    frmBlockReason dialog(sim.ui, main.State(), main.Lists(), main.Lock());
     dialog.Time = "when";
     dialog.Title = title;
     dialog.URL = url;
@@ -184,11 +184,11 @@ TEST_F(BlockReasonTest, LongTitleAndAddressAreWrappedForShowOnlyAndTheBoxStartsU
     dialog.Reason = "why";
     dialog.ShowModal();
     EXPECT_EQ(dialog.Title, title);
-    EXPECT_EQ(main.colTitleAllow, (Lines{title, "Zebra"}));
+    EXPECT_EQ(main.State().colTitleAllow, (Lines{title, "Zebra"}));
 }
 
 TEST_F(BlockReasonTest, DraggingTheSurfaceMovesTheDialog) {
-    frmBlockReason dialog(main);
+    frmBlockReason dialog(sim.ui, main.State(), main.Lists(), main.Lock());
     dialog.Load();
     dialog.DispatchSurface(ui::Event::MouseMove, {1, 0, 5, 5, 0});
     dialog.DispatchSurface(ui::Event::MouseMove, {3, 0, 5, 5, 0});

@@ -157,16 +157,16 @@ class BossKeyTest : public ::testing::Test {
 
 TEST_F(BossKeyTest, CtrlPHidesTheBrowsersAndBringsThemBackMaximizedAsTheyWere) {
     main.DispatchWindowMessage(kWmHotKey, 2, 0);
-    EXPECT_TRUE(main.engine.blnBrowsersHidden);
+    EXPECT_TRUE(main.State().engine.blnBrowsersHidden);
     EXPECT_TRUE(Hidden());
     EXPECT_TRUE(sim.desktop.IsVisible(notepad));
-    EXPECT_EQ(main.windowLists.lstBossKey.size(), 2u);
-    EXPECT_EQ(main.engine.placements.size(), 2u);
+    EXPECT_EQ(main.State().windowLists.lstBossKey.size(), 2u);
+    EXPECT_EQ(main.State().engine.placements.size(), 2u);
 
     // A browser opened meanwhile is neither listed for the restore nor touched by it.
     const WindowHandle later = Browser(sim.desktop, "Later - Netscape", kSwShowNormal);
     main.DispatchWindowMessage(kWmHotKey, 2, 0);
-    EXPECT_FALSE(main.engine.blnBrowsersHidden);
+    EXPECT_FALSE(main.State().engine.blnBrowsersHidden);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(ShowCmd(sim.desktop, maximized), kSwShowMaximized);
     EXPECT_EQ(ShowCmd(sim.desktop, normal), kSwShowNormal);
@@ -175,7 +175,7 @@ TEST_F(BossKeyTest, CtrlPHidesTheBrowsersAndBringsThemBackMaximizedAsTheyWere) {
     // The next hide lists afresh.
     main.DispatchWindowMessage(kWmHotKey, 2, 0);
     EXPECT_FALSE(sim.desktop.IsVisible(later));
-    EXPECT_EQ(main.engine.placements.size(), 3u);
+    EXPECT_EQ(main.State().engine.placements.size(), 3u);
 }
 
 TEST_F(BossKeyTest, TheButtonStaysPressedWhileTheBrowsersAreHidden) {

@@ -65,7 +65,7 @@ struct HistoryLogTest : ::testing::Test {
     }
     void Block(const std::string& title, const std::string& time = "1/2/2026 10:00:00 AM") {
         sim.clock.now = time;
-        main.AddToLog(title, "ads.example.com/pop", "url", "URL matched: example.com");
+        main.Log().AddToLog(title, "ads.example.com/pop", "url", "URL matched: example.com");
     }
     std::string LogFile() { return sim.files.Peek(kLog).value_or("<missing>"); }
     // The When and Title columns of every row, top first.
@@ -171,10 +171,10 @@ TEST(HistoryRecordTest, AppendStopsAtTheFirstFailedWriteAndSaysHowFarItGot) {
 
 TEST_F(HistoryLogTest, TwoBlocksThenAFlushWriteTwoQuotedLinesOldestFirst) {
     main.Load();
-    main.lngPopsBlocked = 7;
+    main.State().lngPopsBlocked = 7;
     Block("First - Microsoft Internet Explorer", "1/2/2026 10:00:00 AM");
     Block("Second - Microsoft Internet Explorer", "1/2/2026 10:00:05 AM");
-    EXPECT_EQ(main.lngPopsBlocked, 9);
+    EXPECT_EQ(main.State().lngPopsBlocked, 9);
     EXPECT_EQ(Caption("labStatsPopsBlocked"), "9");
     EXPECT_EQ(LogFile(), "<missing>");  // nothing reaches the file before the flush tick
 
@@ -184,7 +184,7 @@ TEST_F(HistoryLogTest, TwoBlocksThenAFlushWriteTwoQuotedLinesOldestFirst) {
               "URL matched: example.com\"\r\n"
               "\"1/2/2026 10:00:05 AM|Second - Microsoft Internet Explorer|ads.example.com/pop|URL|"
               "URL matched: example.com\"\r\n");
-    EXPECT_TRUE(main.colPendingLog->empty());
+    EXPECT_TRUE(main.State().colPendingLog->empty());
     EXPECT_TRUE(TimersOn());
 
     sim::Click(main, "cmdHistoryLog");
@@ -199,13 +199,13 @@ TEST_F(HistoryLogTest, TwoBlocksThenAFlushWriteTwoQuotedLinesOldestFirst) {
 
 TEST_F(HistoryLogTest, FlushWithNothingPendingCreatesTheFileAndSwitchesBothTimersOn) {
     // Before start-up makes the pending list, a flush writes nothing.
-    main.FlushLog();
+    main.Log().FlushLog();
     EXPECT_EQ(LogFile(), "<missing>");
     main.Load();
     main["Timer1"].SetEnabled(false);
     main["tmrFilterLogFlush"].SetEnabled(false);
     sim.files.Remove(kSecretFile);
-    main.FlushLog();
+    main.Log().FlushLog();
     EXPECT_EQ(LogFile(), "");
     EXPECT_TRUE(TimersOn());
     EXPECT_TRUE(sim.files.Exists(kSecretFile));
@@ -218,21 +218,21 @@ TEST_F(HistoryLogTest, AFlushThatFailsPartWayNeverAppendsARecordTwice) {
     Block("c");
     files.appendsLeft = 1;
     sim.files.Remove(kSecretFile);
-    main.FlushLog();
+    main.Log().FlushLog();
     EXPECT_TRUE(TimersOn());
-    ASSERT_EQ(main.colPendingLog->size(), 2u);
-    EXPECT_NE(main.colPendingLog->front().find("|b|"), std::string::npos);
+    ASSERT_EQ(main.State().colPendingLog->size(), 2u);
+    EXPECT_NE(main.State().colPendingLog->front().find("|b|"), std::string::npos);
     EXPECT_FALSE(sim.files.Exists(kSecretFile));  // the flush ended at the failed write
 
     // A read-only log loses nothing either.
     sim.files.SetUnwritable(kLog, true);
-    main.FlushLog();
-    EXPECT_EQ(main.colPendingLog->size(), 2u);
+    main.Log().FlushLog();
+    EXPECT_EQ(main.State().colPendingLog->size(), 2u);
 
     sim.files.SetUnwritable(kLog, false);
     files.appendsLeft = -1;
-    main.FlushLog();
-    main.LoadLogView();
+    main.Log().FlushLog();
+    main.LogView().LoadLogView();
     EXPECT_EQ(Shown(), (Lines{"1/2/2026 10:00:00 AM c", "1/2/2026 10:00:00 AM b",
                               "1/2/2026 10:00:00 AM a"}));
 }
@@ -243,11 +243,11 @@ TEST_F(HistoryLogTest, AHotKeyRecordDuringTheFlushWaitsForTheNextOne) {
     // The settings file is written after the log; a block handled meanwhile joins the new list.
     files.hookPath = "system32";
     files.hook = [this] { Block("during"); };
-    main.FlushLog();
+    main.Log().FlushLog();
     EXPECT_EQ(LogFile().find("during"), std::string::npos);
-    ASSERT_EQ(main.colPendingLog->size(), 1u);
-    main.FlushLog();
-    main.LoadLogView();
+    ASSERT_EQ(main.State().colPendingLog->size(), 1u);
+    main.Log().FlushLog();
+    main.LogView().LoadLogView();
     EXPECT_EQ(Shown(), (Lines{"1/2/2026 10:00:00 AM during", "1/2/2026 10:00:00 AM before"}));
 }
 
@@ -258,11 +258,11 @@ TEST_F(HistoryLogTest, OpenPanelShowsANewBlockAtOnceAndTheCountsFollowTheFile) {
     }
     sim.files.Put(kLog, file);
     main.Load();
-    main.lngPopsBlocked = 10;
+    main.State().lngPopsBlocked = 10;
     sim::Click(main, "cmdHistoryLog");
     EXPECT_EQ(Caption("labLogCount"), "25");
     EXPECT_EQ(Caption("labLogTotal"), "25");
-    EXPECT_EQ(main.lngPopsBlocked, 25);
+    EXPECT_EQ(main.State().lngPopsBlocked, 25);
     EXPECT_EQ(main["lvHistoryLog"].Row(0).at(0), "d25");
 
     Block("Pop | Up - Microsoft Internet Explorer");
@@ -278,21 +278,21 @@ TEST_F(HistoryLogTest, OpenPanelShowsANewBlockAtOnceAndTheCountsFollowTheFile) {
 TEST_F(HistoryLogTest, QuotesInATitleAreLostOnceWrittenAndAShortLineEndsTheFile) {
     sim.files.Put(kLog, "\"d1|t|u|URL|r\"\r\n\"broken|line\"\r\n\"d3|t|u|URL|r\"\r\n");
     main.Load();
-    main.AddToLog("Say \"hi\"", "u", "TITLE", "Title matched: hi");
-    main.LoadLogView();
+    main.Log().AddToLog("Say \"hi\"", "u", "TITLE", "Title matched: hi");
+    main.LogView().LoadLogView();
     EXPECT_EQ(main["lvHistoryLog"].Row(0).at(1), "Say \"hi\"");
     EXPECT_EQ(Caption("labLogCount"), "2");
 
     sim.files.Put(kLog, "");
-    main.FlushLog();
-    main.LoadLogView();
+    main.Log().FlushLog();
+    main.LogView().LoadLogView();
     EXPECT_EQ(main["lvHistoryLog"].Row(0).at(1), "Say hi");
 }
 
 TEST_F(HistoryLogTest, ClearLogFlushesEmptiesFileAndViewAndKeepsTheTotal) {
     sim.files.Put(kLog, history::FormatLogLine("d1|t|u|URL|r"));
     main.Load();
-    main.lngPopsBlocked = 30;
+    main.State().lngPopsBlocked = 30;
     sim::Click(main, "cmdHistoryLog");
     Block("pending");
     ASSERT_EQ(main["lvHistoryLog"].RowCount(), 2);
@@ -310,8 +310,8 @@ TEST_F(HistoryLogTest, ClearLogFlushesEmptiesFileAndViewAndKeepsTheTotal) {
     EXPECT_EQ(main["lvHistoryLog"].RowCount(), 0);
     EXPECT_EQ(Caption("labLogCount"), "0");
     EXPECT_EQ(Caption("labLogTotal"), "31");
-    ASSERT_TRUE(main.colPendingLog);
-    EXPECT_TRUE(main.colPendingLog->empty());
+    ASSERT_TRUE(main.State().colPendingLog);
+    EXPECT_TRUE(main.State().colPendingLog->empty());
 }
 
 TEST_F(HistoryLogTest, ABlockWhileTheClearedMessageIsOpenIsWrittenByTheNextTick) {
@@ -321,9 +321,9 @@ TEST_F(HistoryLogTest, ABlockWhileTheClearedMessageIsOpenIsWrittenByTheNextTick)
         sim.ui.Advance(20000);
         sim::Click(box, "cmdOk");
     });
-    main.ClearLog();
+    main.LogView().ClearLog();
     EXPECT_NE(LogFile().find("while the message shows"), std::string::npos);
-    EXPECT_TRUE(main.colPendingLog->empty());
+    EXPECT_TRUE(main.State().colPendingLog->empty());
 }
 
 TEST_F(HistoryLogTest, ALogThatCannotBeEmptiedKeepsWhatIsPendingAndSaysSo) {
@@ -331,16 +331,16 @@ TEST_F(HistoryLogTest, ALogThatCannotBeEmptiedKeepsWhatIsPendingAndSaysSo) {
     sim.files.SetUnwritable(kLog, true);
     main.Load();
     Block("kept");
-    main.ClearLog();
+    main.LogView().ClearLog();
     EXPECT_EQ(messages, (Lines{"The log could not be cleared"}));
     EXPECT_EQ(LogFile(), history::FormatLogLine("d1|t|u|URL|r"));
-    ASSERT_TRUE(main.colPendingLog);
-    EXPECT_EQ(main.colPendingLog->size(), 1u);
+    ASSERT_TRUE(main.State().colPendingLog);
+    EXPECT_EQ(main.State().colPendingLog->size(), 1u);
     EXPECT_EQ(Shown(), (Lines{"1/2/2026 10:00:00 AM kept", "d1 t"}));
 
     sim.files.SetUnwritable(kLog, false);
-    main.FlushLog();
-    main.LoadLogView();
+    main.Log().FlushLog();
+    main.LogView().LoadLogView();
     EXPECT_EQ(Shown(), (Lines{"1/2/2026 10:00:00 AM kept", "d1 t"}));
 }
 

@@ -38,7 +38,7 @@ class HotKeysTest : public ::testing::Test {
         return LoadFilterList(sim.files, sim.locale, "C:\\Hushwing", "urlfilter.dat");
     }
     std::string LastRecordWithoutTime() {
-        const std::string& record = main.colPendingLog->back();
+        const std::string& record = main.State().colPendingLog->back();
         return record.substr(record.find('|'));
     }
     static std::string Decimal(WindowHandle window) {
@@ -82,12 +82,12 @@ TEST_F(HotKeysTest, EachIdentifierDoesItsOwnActionAndNoneIsPassedOn) {
 
     EXPECT_TRUE(HotKey(4));
     EXPECT_TRUE(HotKey(0));
-    EXPECT_FALSE(main.engine.blnAllowNext);
-    EXPECT_FALSE(main.engine.blnBrowsersHidden);
+    EXPECT_FALSE(main.State().engine.blnAllowNext);
+    EXPECT_FALSE(main.State().engine.blnBrowsersHidden);
     EXPECT_TRUE(sim.desktop.Closed().empty());
 
     EXPECT_TRUE(HotKey(2));
-    EXPECT_TRUE(main.engine.blnBrowsersHidden);
+    EXPECT_TRUE(main.State().engine.blnBrowsersHidden);
     EXPECT_FALSE(sim.desktop.IsVisible(browser));
     EXPECT_TRUE(HotKey(2));
     EXPECT_TRUE(sim.desktop.IsVisible(browser));
@@ -96,9 +96,9 @@ TEST_F(HotKeysTest, EachIdentifierDoesItsOwnActionAndNoneIsPassedOn) {
     EXPECT_EQ(sim.desktop.Closed(), std::vector<WindowHandle>{browser});
 
     EXPECT_TRUE(HotKey(1));
-    EXPECT_TRUE(main.engine.blnAllowNext);
+    EXPECT_TRUE(main.State().engine.blnAllowNext);
     EXPECT_TRUE(HotKey(1));
-    EXPECT_TRUE(main.engine.blnAllowNext);
+    EXPECT_TRUE(main.State().engine.blnAllowNext);
 }
 
 TEST_F(HotKeysTest, HotKeysAreIgnoredBeforeTheHookAndAfterShutDown) {
@@ -106,40 +106,40 @@ TEST_F(HotKeysTest, HotKeysAreIgnoredBeforeTheHookAndAfterShutDown) {
         ForegroundBrowser("Page - Microsoft Internet Explorer", "http://a.x.y/p");
     frmMainWin fresh(sim.platform);
     for (std::uintptr_t id : {1u, 2u, 3u}) {
-        EXPECT_FALSE(fresh.MainWindowProc(kWmHotKey, id, 0)) << id;
+        EXPECT_FALSE(fresh.Keys().MainWindowProc(kWmHotKey, id, 0)) << id;
     }
-    EXPECT_FALSE(fresh.engine.blnAllowNext);
-    EXPECT_FALSE(fresh.engine.blnBrowsersHidden);
+    EXPECT_FALSE(fresh.State().engine.blnAllowNext);
+    EXPECT_FALSE(fresh.State().engine.blnBrowsersHidden);
 
     ASSERT_TRUE(main.Unload(ui::UnloadMode::SessionEnd));
-    EXPECT_EQ(main.engine.hotKeyCount, 0);
+    EXPECT_EQ(main.State().engine.hotKeyCount, 0);
     for (std::uintptr_t id : {1u, 2u, 3u}) {
-        EXPECT_FALSE(main.MainWindowProc(kWmHotKey, id, 0)) << id;
+        EXPECT_FALSE(main.Keys().MainWindowProc(kWmHotKey, id, 0)) << id;
     }
-    EXPECT_FALSE(main.engine.blnAllowNext);
+    EXPECT_FALSE(main.State().engine.blnAllowNext);
     EXPECT_TRUE(sim.desktop.IsVisible(browser));
     EXPECT_TRUE(sim.desktop.Closed().empty());
-    EXPECT_TRUE(main.colURLFilter.empty());
+    EXPECT_TRUE(main.State().colURLFilter.empty());
 }
 
 TEST_F(HotKeysTest, CtrlBBlocksTheDomainLogsAndClosesEvenWithBlockingOff) {
-    main.blnBlockingEnabled = false;
+    main.State().blnBlockingEnabled = false;
     const WindowHandle browser =
         ForegroundBrowser("Page - Microsoft Internet Explorer", "http://a.x.y/p");
 
     HotKey(3);
 
     const std::vector<std::string> sorted{"a.com", "x.y", "z.org"};
-    EXPECT_EQ(main.colURLFilter, sorted);
+    EXPECT_EQ(main.State().colURLFilter, sorted);
     EXPECT_EQ(UrlFile(), sorted);
     EXPECT_EQ(main["labStatsBlockedURLs"].Caption(), "3");
     // The URL List panel is not shown, so it is not filled.
     EXPECT_EQ(main["lvURLsBlocked"].RowCount(), 0);
-    ASSERT_EQ(main.colPendingLog->size(), 1u);
+    ASSERT_EQ(main.State().colPendingLog->size(), 1u);
     EXPECT_EQ(LastRecordWithoutTime(), "|Page - |a.x.y/p|MANUAL|Hotkey pressed");
     EXPECT_EQ(sim.desktop.Closed(), std::vector<WindowHandle>{browser});
     EXPECT_FALSE(sim.desktop.Exists(browser));
-    EXPECT_EQ(*main.colKilledWindows, std::vector<std::string>{Decimal(browser)});
+    EXPECT_EQ(*main.State().colKilledWindows, std::vector<std::string>{Decimal(browser)});
     // The poll's own pause around the re-sort leaves it running.
     EXPECT_TRUE(main["Timer1"].Enabled());
 }
@@ -161,10 +161,10 @@ TEST_F(HotKeysTest, CtrlBWithoutAnAddressBoxLogsAnEmptyUrlAndLeavesTheListAlone)
 
     HotKey(3);
 
-    EXPECT_EQ(main.colURLFilter, (std::vector<std::string>{"a.com", "z.org"}));
+    EXPECT_EQ(main.State().colURLFilter, (std::vector<std::string>{"a.com", "z.org"}));
     EXPECT_EQ(sim.files.WriteCount(), writes);
     EXPECT_EQ(main["labStatsBlockedURLs"].Caption(), "2");
-    ASSERT_EQ(main.colPendingLog->size(), 1u);
+    ASSERT_EQ(main.State().colPendingLog->size(), 1u);
     EXPECT_EQ(LastRecordWithoutTime(), "|Some page - ||MANUAL|Hotkey pressed");
     EXPECT_FALSE(sim.desktop.Exists(browser));
 }
@@ -175,7 +175,7 @@ TEST_F(HotKeysTest, CtrlBOnAnAddressWithoutDomainOrOnANonBrowserBlocksNothing) {
     const WindowHandle rootOnly = ForegroundBrowser("Page - Microsoft Internet Explorer", "/p");
     HotKey(3);
     EXPECT_FALSE(sim.desktop.Exists(rootOnly));
-    ASSERT_EQ(main.colPendingLog->size(), 1u);
+    ASSERT_EQ(main.State().colPendingLog->size(), 1u);
     EXPECT_EQ(LastRecordWithoutTime(), "|Page - |/p|MANUAL|Hotkey pressed");
 
     for (const char* title : {"Notepad", "Netscape", "Microsoft Internet Explorer"}) {
@@ -183,9 +183,9 @@ TEST_F(HotKeysTest, CtrlBOnAnAddressWithoutDomainOrOnANonBrowserBlocksNothing) {
         HotKey(3);
         EXPECT_TRUE(sim.desktop.Exists(other)) << title;
     }
-    EXPECT_EQ(main.colPendingLog->size(), 1u);
+    EXPECT_EQ(main.State().colPendingLog->size(), 1u);
     EXPECT_EQ(sim.desktop.Closed().size(), 1u);
-    EXPECT_EQ(main.colURLFilter.size(), 2u);
+    EXPECT_EQ(main.State().colURLFilter.size(), 2u);
     EXPECT_EQ(sim.files.WriteCount(), writes);
 }
 
@@ -196,28 +196,28 @@ TEST_F(HotKeysTest, CtrlBTwiceOnOneDomainListsItTwice) {
     HotKey(3);
 
     const std::vector<std::string> expected{"a.com", "x.y", "x.y", "z.org"};
-    EXPECT_EQ(main.colURLFilter, expected);
+    EXPECT_EQ(main.State().colURLFilter, expected);
     EXPECT_EQ(UrlFile(), expected);
     EXPECT_EQ(main["labStatsBlockedURLs"].Caption(), "4");
-    EXPECT_EQ(main.colPendingLog->size(), 2u);
+    EXPECT_EQ(main.State().colPendingLog->size(), 2u);
     EXPECT_EQ(sim.desktop.Closed().size(), 2u);
 }
 
 TEST_F(HotKeysTest, CtrlBWithAnAllowancePendingOnAKnownWindowBlocksTheDomainButLeavesItOpen) {
     const WindowHandle browser =
         ForegroundBrowser("Page - Microsoft Internet Explorer", "http://a.x.y/p");
-    main.colKnownWindows->push_back(Decimal(browser));
+    main.State().colKnownWindows->push_back(Decimal(browser));
     HotKey(1);
 
     HotKey(3);
 
-    EXPECT_EQ(main.colURLFilter, (std::vector<std::string>{"a.com", "x.y", "z.org"}));
-    ASSERT_EQ(main.colPendingLog->size(), 1u);
+    EXPECT_EQ(main.State().colURLFilter, (std::vector<std::string>{"a.com", "x.y", "z.org"}));
+    ASSERT_EQ(main.State().colPendingLog->size(), 1u);
     EXPECT_EQ(LastRecordWithoutTime(), "|Page - |a.x.y/p|MANUAL|Hotkey pressed");
     EXPECT_TRUE(sim.desktop.Exists(browser));
     EXPECT_TRUE(sim.desktop.Closed().empty());
-    EXPECT_TRUE(main.colKilledWindows->empty());
-    EXPECT_TRUE(main.engine.blnAllowNext);
+    EXPECT_TRUE(main.State().colKilledWindows->empty());
+    EXPECT_TRUE(main.State().engine.blnAllowNext);
 }
 
 TEST_F(HotKeysTest, CtrlBWithAnAllowancePendingOnANewWindowAdoptsIt) {
@@ -228,9 +228,9 @@ TEST_F(HotKeysTest, CtrlBWithAnAllowancePendingOnANewWindowAdoptsIt) {
     HotKey(3);
 
     EXPECT_TRUE(sim.desktop.Exists(browser));
-    EXPECT_EQ(*main.colKnownWindows, std::vector<std::string>{Decimal(browser)});
-    EXPECT_FALSE(main.engine.blnAllowNext);
-    EXPECT_EQ(main.colPendingLog->size(), 1u);
+    EXPECT_EQ(*main.State().colKnownWindows, std::vector<std::string>{Decimal(browser)});
+    EXPECT_FALSE(main.State().engine.blnAllowNext);
+    EXPECT_EQ(main.State().colPendingLog->size(), 1u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class MainWinTest : public ::testing::Test {
 TEST_F(MainWinTest, StartUpShowsProgramOptionsAndAddsTheTrayIcon) {
     Start();
     EXPECT_TRUE(main.Visible());
-    EXPECT_TRUE(main.blnBlockingEnabled);
+    EXPECT_TRUE(main.State().blnBlockingEnabled);
     EXPECT_TRUE(main["frmProgramOptions"].Visible());
     for (const char* panel :
          {"frmAddPopup", "frmFilterLog", "frmTitleList", "frmURLList", "frmEditPopup"}) {
@@ -44,7 +44,8 @@ TEST_F(MainWinTest, StartUpShowsProgramOptionsAndAddsTheTrayIcon) {
     EXPECT_EQ(record.icon, main.Icon());
     EXPECT_EQ(record.tip, "Nixaway (Enabled)");
 
-    ASSERT_TRUE(main.colKnownWindows && main.colKilledWindows && main.colPendingLog);
+    ASSERT_TRUE(main.State().colKnownWindows && main.State().colKilledWindows &&
+                main.State().colPendingLog);
     EXPECT_EQ(main["labStatsPopsBlocked"].Caption(), "0");
     ASSERT_EQ(main["lvHistoryLog"].Columns().size(), 4u);
     EXPECT_EQ(main["lvHistoryLog"].Columns()[3].caption, "Filter");
@@ -89,7 +90,7 @@ TEST_F(MainWinTest, CloseImageAndUserCloseHideAndTheTrayShowsAgain) {
     EXPECT_TRUE(main.Visible());
     EXPECT_EQ(main["cmdProgramOptions"].Tag(), "down");
     EXPECT_TRUE(main["frmProgramOptions"].Visible());
-    EXPECT_TRUE(main.blnBlockingEnabled);
+    EXPECT_TRUE(main.State().blnBlockingEnabled);
 }
 
 TEST_F(MainWinTest, TrayPressesAreIgnoredUntilTheWindowProcedureIsHooked) {
@@ -97,8 +98,8 @@ TEST_F(MainWinTest, TrayPressesAreIgnoredUntilTheWindowProcedureIsHooked) {
     main.Hide();
     // Load ran the whole start-up; before it, nothing answers.
     frmMainWin fresh(sim.platform);
-    EXPECT_FALSE(fresh.MainWindowProc(kTrayCallback, 1, kWmLButtonDown));
-    EXPECT_TRUE(main.MainWindowProc(kTrayCallback, 1, kWmLButtonDown));
+    EXPECT_FALSE(fresh.Keys().MainWindowProc(kTrayCallback, 1, kWmLButtonDown));
+    EXPECT_TRUE(main.Keys().MainWindowProc(kTrayCallback, 1, kWmLButtonDown));
     EXPECT_TRUE(main.Visible());
 }
 
@@ -106,19 +107,19 @@ TEST_F(MainWinTest, ExitRunsTheShutDownAndRemovesTheTrayIcon) {
     Start();
     Click(main, "labcmdExit");
     EXPECT_TRUE(main.Unloaded());
-    EXPECT_TRUE(main.blnExitRequested);
+    EXPECT_TRUE(main.State().blnExitRequested);
     EXPECT_FALSE(sim.tray.shown.has_value());
     EXPECT_EQ(sim.tray.calls.back().first, kNimDelete);
     EXPECT_EQ(sim.tray.calls.back().second.id, 1u);
     EXPECT_EQ(sim.hotKeys.unregistered, (std::vector<int>{1, 2, 3}));
-    EXPECT_FALSE(main.colKnownWindows.has_value());
-    EXPECT_FALSE(main.Hooked());
+    EXPECT_FALSE(main.State().colKnownWindows.has_value());
+    EXPECT_FALSE(main.State().hooked);
 }
 
 TEST_F(MainWinTest, SessionEndUnloadsWithoutTheExitRequest) {
     Start();
     EXPECT_TRUE(main.Unload(ui::UnloadMode::SessionEnd));
-    EXPECT_FALSE(main.blnExitRequested);
+    EXPECT_FALSE(main.State().blnExitRequested);
     EXPECT_FALSE(sim.tray.shown.has_value());
 }
 

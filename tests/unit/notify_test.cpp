@@ -56,7 +56,7 @@ struct NotifyTest : ::testing::Test {
 TEST_F(NotifyTest, OneBlockAnimatesThreeFramesThenTheEnabledIconSilently) {
     Start();
     Options(true, false, true, true);
-    main.NotifyBlocked();
+    main.Notification().NotifyBlocked();
     EXPECT_TRUE(main["Timer2"].Enabled());
     EXPECT_TRUE(sim.sound.played.empty());
 
@@ -78,13 +78,13 @@ TEST_F(NotifyTest, OneBlockAnimatesThreeFramesThenTheEnabledIconSilently) {
         EXPECT_EQ(record.window, main.Handle());
     }
     EXPECT_FALSE(main["Timer2"].Enabled());
-    EXPECT_EQ(main.intAnimationFrame, 0);
+    EXPECT_EQ(main.Notification().intAnimationFrame, 0);
 
     sim.ui.Advance(1000);
     EXPECT_EQ(loaded.size(), 4u);
 
     // Idle again: the next block starts from the first frame.
-    main.NotifyBlocked();
+    main.Notification().NotifyBlocked();
     sim.ui.Advance(200);
     EXPECT_EQ(loaded.back(), File("blockedanim0.ico"));
 }
@@ -92,10 +92,10 @@ TEST_F(NotifyTest, OneBlockAnimatesThreeFramesThenTheEnabledIconSilently) {
 TEST_F(NotifyTest, ASecondBlockDuringTheAnimationDoesNotRestartIt) {
     Start();
     Options(true, false, false, false);
-    main.NotifyBlocked();
+    main.Notification().NotifyBlocked();
     sim.ui.Advance(300);
-    EXPECT_EQ(main.intAnimationFrame, 1);
-    main.NotifyBlocked();
+    EXPECT_EQ(main.Notification().intAnimationFrame, 1);
+    main.Notification().NotifyBlocked();
     sim.ui.Advance(500);
     EXPECT_EQ(loaded, (std::vector<std::string>{File("blockedanim0.ico"), File("blockedanim1.ico"),
                                                 File("blockedanim2.ico"), File("popenabled.ico")}));
@@ -105,7 +105,7 @@ TEST_F(NotifyTest, ASecondBlockDuringTheAnimationDoesNotRestartIt) {
 TEST_F(NotifyTest, VisualOptionOffLeavesTheTrayAlone) {
     Start();
     Options(false, false, false, false);
-    main.NotifyBlocked();
+    main.Notification().NotifyBlocked();
     EXPECT_FALSE(main["Timer2"].Enabled());
     sim.ui.Advance(1000);
     EXPECT_TRUE(loaded.empty());
@@ -116,11 +116,11 @@ TEST_F(NotifyTest, AMissingFrameIsTriedAgainAtEveryTick) {
     Start();
     Options(true, false, false, false);
     missing.insert(File("blockedanim1.ico"));
-    main.NotifyBlocked();
+    main.Notification().NotifyBlocked();
     sim.ui.Advance(200);
     const IconHandle firstFrame = main.Icon();
     sim.ui.Advance(600);
-    EXPECT_EQ(main.intAnimationFrame, 1);
+    EXPECT_EQ(main.Notification().intAnimationFrame, 1);
     EXPECT_TRUE(main["Timer2"].Enabled());
     EXPECT_EQ(main.Icon(), firstFrame);
     EXPECT_EQ(sim.tray.calls.size(), 1u);  // no tray update for a frame that did not show
@@ -136,12 +136,12 @@ TEST_F(NotifyTest, AMissingEnabledIconEndsTheAnimationOnTheLastFrame) {
     Start();
     Options(true, false, false, false);
     missing.insert(File("popenabled.ico"));
-    main.NotifyBlocked();
+    main.Notification().NotifyBlocked();
     sim.ui.Advance(600);
     const IconHandle lastFrame = main.Icon();
     sim.ui.Advance(200);
     EXPECT_FALSE(main["Timer2"].Enabled());
-    EXPECT_EQ(main.intAnimationFrame, 0);
+    EXPECT_EQ(main.Notification().intAnimationFrame, 0);
     EXPECT_EQ(main.Icon(), lastFrame);
     EXPECT_EQ(sim.tray.shown->icon, lastFrame);
     EXPECT_EQ(sim.tray.calls.size(), 3u);
@@ -167,7 +167,7 @@ TEST_F(NotifyTest, SoundFollowsTheOptions) {
     for (const Case& c : cases) {
         sim.sound.played.clear();
         Options(false, c.aural, c.beep, c.wave);
-        main.NotifyBlocked();
+        main.Notification().NotifyBlocked();
         EXPECT_EQ(sim.sound.played, c.played)
             << "aural " << c.aural << " beep " << c.beep << " wave " << c.wave;
     }
@@ -175,9 +175,9 @@ TEST_F(NotifyTest, SoundFollowsTheOptions) {
 
 TEST_F(NotifyTest, MessengerStatusIsTheServicesOwn) {
     Start();
-    EXPECT_EQ(main.GetMessengerStatus(), 0);
+    EXPECT_EQ(main.Notification().GetMessengerStatus(), 0);
     sim.services.status["Messenger"] = 4;
-    EXPECT_EQ(main.GetMessengerStatus(), 4);
+    EXPECT_EQ(main.Notification().GetMessengerStatus(), 4);
 }
 
 TEST_F(NotifyTest, MessengerStepRunsTheSystemsNetWhenOptionAndServiceDisagree) {
@@ -204,7 +204,7 @@ TEST_F(NotifyTest, MessengerStepRunsTheSystemsNetWhenOptionAndServiceDisagree) {
         sim.services.commands.clear();
         main["chkBlockMessenger"].SetTag(c.option);
         sim.services.status["Messenger"] = c.status;
-        main.MessengerStep();
+        main.Notification().MessengerStep();
         const std::vector<std::string> expected =
             c.command.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.command};
         EXPECT_EQ(sim.services.commands, expected) << c.option << " " << c.status;
@@ -216,7 +216,7 @@ TEST_F(NotifyTest, MessengerStepNeverRunsABareNet) {
     sim.system.systemDirectory.clear();
     sim.services.status["Messenger"] = 4;
     main["chkBlockMessenger"].SetTag("true");
-    main.MessengerStep();
+    main.Notification().MessengerStep();
     EXPECT_TRUE(sim.services.commands.empty());
 }
 

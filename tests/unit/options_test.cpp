@@ -79,16 +79,16 @@ TEST_F(OptionsTest, SoundPairClicks) {
 
 TEST_F(OptionsTest, DynamicBlockingAdoptsListedWindowsWithoutDuplicates) {
     Start();
-    main.windowLists.lstWindows = {"100-A - Netscape", "-200-B - Netscape", "300-C"};
-    main.colKnownWindows->push_back("300");
+    main.State().windowLists.lstWindows = {"100-A - Netscape", "-200-B - Netscape", "300-C"};
+    main.State().colKnownWindows->push_back("300");
     sim::Click(main, "chkDynamicBlock");  // on at start: off, nothing adopted
     EXPECT_EQ(main["chkDynamicBlock"].Tag(), "false");
-    EXPECT_EQ(main.colKnownWindows->size(), 1u);
+    EXPECT_EQ(main.State().colKnownWindows->size(), 1u);
     sim::Click(main, "chkDynamicBlock");
     sim::Click(main, "chkDynamicBlock");
     sim::Click(main, "chkDynamicBlock");
     EXPECT_EQ(main["chkDynamicBlock"].Tag(), "true");
-    EXPECT_EQ(*main.colKnownWindows, (std::vector<std::string>{"300", "100", "-200"}));
+    EXPECT_EQ(*main.State().colKnownWindows, (std::vector<std::string>{"300", "100", "-200"}));
 }
 
 TEST_F(OptionsTest, ShutDownStoresTheWordsAndTheRunValue) {

@@ -66,7 +66,7 @@ TEST_F(PanelsTest, APressWithoutAClickPutsTheTabsBack) {
 }
 
 TEST_F(PanelsTest, TitleListSelectsTheFirstItemsOfNonEmptyViews) {
-    main.colTitleAllow = {"^Win a prize$", "casino"};
+    main.State().colTitleAllow = {"^Win a prize$", "casino"};
     sim::Click(main, "cmdTitleList");
     ui::Control& blocked = main["lvTitlesBlocked"];
     ui::Control& allowed = main["lvTitlesAllowed"];
@@ -89,8 +89,8 @@ TEST_F(PanelsTest, EmptyListsLeaveTheFocusWhereItWas) {
 
 TEST_F(PanelsTest, HideAllPanelsThenRaisePanelButtonsLeaveNoTabPressed) {
     sim::Click(main, "cmdAddPopup");
-    main.HideAllPanels();
-    main.RaisePanelButtons();
+    main.Panels().HideAllPanels();
+    main.Panels().RaisePanelButtons();
     main["frmEditPopup"].SetVisible(true);
     EXPECT_EQ(Pressed(), "");
     sim::Click(main, "cmdTitleList");

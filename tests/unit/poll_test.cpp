@@ -32,7 +32,7 @@ struct PollTest : ::testing::Test {
     }
     void Tick() { sim.ui.Advance(500); }
     void Set(const char* check, bool on) { skin::SetCheck(main[check], on); }
-    const std::vector<std::string>& Pending() { return *main.colPendingLog; }
+    const std::vector<std::string>& Pending() { return *main.State().colPendingLog; }
     bool Closed(WindowHandle w) {
         const auto& closed = sim.desktop.Closed();
         return std::find(closed.begin(), closed.end(), w) != closed.end();
@@ -57,9 +57,9 @@ TEST_F(PollTest, FirstTickAdoptsEveryWindowAndTestsNothing) {
     const WindowHandle b = s.desktop.AddTopLevel("B - Microsoft Internet Explorer");
     w.Load();  // dynamic blocking is on by default
     s.ui.Advance(500);
-    EXPECT_EQ(w.colKnownWindows->size(), 2u);
+    EXPECT_EQ(w.State().colKnownWindows->size(), 2u);
     EXPECT_TRUE(s.desktop.Closed().empty());
-    EXPECT_TRUE(w.colPendingLog->empty());
+    EXPECT_TRUE(w.State().colPendingLog->empty());
     s.ui.Advance(500);
     EXPECT_TRUE(s.desktop.Closed().empty()) << a << b;
 }
@@ -90,13 +90,13 @@ TEST_F(PollTest, AHandleWithItsTopBitSetIsKilledOnceAndRemembered) {
     Tick();
     Tick();
     EXPECT_EQ(sim.desktop.Closed(), (std::vector<WindowHandle>{high}));
-    EXPECT_EQ(*main.colKilledWindows, (std::vector<std::string>{"-16"}));
+    EXPECT_EQ(*main.State().colKilledWindows, (std::vector<std::string>{"-16"}));
     EXPECT_EQ(Pending().size(), 1u);
 }
 
 TEST_F(PollTest, AllowedUrlSparesOnlyUnderTheUrlOption) {
     Set("chkDynamicBlock", true);
-    main.colURLAllow = {"x.y"};
+    main.State().colURLAllow = {"x.y"};
     const WindowHandle first = Browser("P1 - Netscape", "http://www.x.y/");
     Set("chkAllowDatabaseURL", true);
     Tick();
@@ -107,9 +107,9 @@ TEST_F(PollTest, AllowedUrlSparesOnlyUnderTheUrlOption) {
 }
 
 TEST_F(PollTest, VerdictTableOverUrlAndTitleLists) {
-    main.colURLFilter = {"ads", "^x.y"};
-    main.colTitleFilter = {"^Casino$"};
-    main.colTitleAllow = {"friendly"};
+    main.State().colURLFilter = {"ads", "^x.y"};
+    main.State().colTitleFilter = {"^Casino$"};
+    main.State().colTitleAllow = {"friendly"};
     Set("chkAllowDatabaseURL", true);
     Set("chkAllowDatabaseTitle", true);
     struct Case {
@@ -140,15 +140,15 @@ TEST_F(PollTest, VerdictTableOverUrlAndTitleLists) {
 
 TEST_F(PollTest, CtrlAAllowanceSparesExactlyOneNewWindowAndWaitsAcrossKnownOnes) {
     Set("chkDynamicBlock", true);
-    main.engine.blnAllowNext = true;
+    main.State().engine.blnAllowNext = true;
     Tick();
     Tick();
-    EXPECT_TRUE(main.engine.blnAllowNext);  // only known windows were examined
+    EXPECT_TRUE(main.State().engine.blnAllowNext);  // only known windows were examined
     const WindowHandle first = Browser("One - Netscape", "http://a.b/");
     Tick();
     EXPECT_FALSE(Closed(first));
     EXPECT_TRUE(Pending().empty());
-    EXPECT_FALSE(main.engine.blnAllowNext);
+    EXPECT_FALSE(main.State().engine.blnAllowNext);
     const WindowHandle second = Browser("Two - Netscape", "http://a.b/");
     Tick();
     EXPECT_FALSE(Closed(first));
@@ -157,7 +157,7 @@ TEST_F(PollTest, CtrlAAllowanceSparesExactlyOneNewWindowAndWaitsAcrossKnownOnes)
 }
 
 TEST_F(PollTest, PageSearchQuitsKnownBrowsersWithASurroundedKeyword) {
-    main.colAdultFilter = {"casino", "poker"};
+    main.State().colAdultFilter = {"casino", "poker"};
     Set("chkAdultFilter", true);
     auto page = [&](WindowHandle w, const char* html) {
         auto b = std::make_shared<sim::SimBrowser>();
@@ -184,14 +184,14 @@ TEST_F(PollTest, PageSearchQuitsKnownBrowsersWithASurroundedKeyword) {
 TEST_F(PollTest, BlockingOffTouchesNothingAndTheTimerKeepsTicking) {
     Set("chkDynamicBlock", true);
     Set("chkBlockMessenger", true);
-    main.blnBlockingEnabled = false;
+    main.State().blnBlockingEnabled = false;
     const WindowHandle popup = Browser("Ad - Netscape", "http://a.b/");
     Tick();
     Tick();
     EXPECT_FALSE(Closed(popup));
     EXPECT_TRUE(sim.services.commands.empty());
     EXPECT_TRUE(main["Timer1"].Enabled());
-    main.blnBlockingEnabled = true;
+    main.State().blnBlockingEnabled = true;
     Tick();
     EXPECT_TRUE(Closed(popup));
     EXPECT_TRUE(main["Timer1"].Enabled());
@@ -199,12 +199,12 @@ TEST_F(PollTest, BlockingOffTouchesNothingAndTheTimerKeepsTicking) {
 
 TEST_F(PollTest, MatchersFollowTheListsAfterAReSort) {
     Set("chkAllowDatabaseURL", true);
-    main.colURLFilter = {"first.com"};
+    main.State().colURLFilter = {"first.com"};
     const WindowHandle a = Browser("A - Netscape", "http://second.com/");
     Tick();
     EXPECT_FALSE(Closed(a));
-    main.colURLFilter.push_back("second.com");
-    main.ReorganiseCollection(main.colURLFilter);
+    main.State().colURLFilter.push_back("second.com");
+    main.Lists().ReorganiseCollection(main.State().colURLFilter);
     Tick();
     EXPECT_TRUE(Closed(a));
 }

@@ -45,7 +45,7 @@ TEST_F(TraySwitchTest, DisableSwitchesBlockingIconTipAndStaysPressed) {
     const IconHandle startIcon = main.Icon();
 
     Click(main, "cmdDisable");
-    EXPECT_FALSE(main.blnBlockingEnabled);
+    EXPECT_FALSE(main.State().blnBlockingEnabled);
     ExpectTrayShows("Nixaway (Disabled)");
     EXPECT_NE(main.Icon(), startIcon);
     ExpectButton("down");
@@ -60,7 +60,7 @@ TEST_F(TraySwitchTest, DisableSwitchesBlockingIconTipAndStaysPressed) {
 
     // The caption label is the same button.
     Click(main, "labcmdDisable");
-    EXPECT_TRUE(main.blnBlockingEnabled);
+    EXPECT_TRUE(main.State().blnBlockingEnabled);
     ExpectTrayShows("Nixaway (Enabled)");
     EXPECT_NE(main.Icon(), disabledIcon);
     ExpectButton("up");
@@ -71,19 +71,19 @@ TEST_F(TraySwitchTest, APressReleasedAwayRunsNoSwitch) {
     Start();
     sim::Press(main, "cmdDisable");
     sim::ReleaseAway(main, "cmdDisable");
-    EXPECT_TRUE(main.blnBlockingEnabled);
+    EXPECT_TRUE(main.State().blnBlockingEnabled);
     ExpectButton("down");  // until the next completed click
     Click(main, "cmdDisable");
-    EXPECT_FALSE(main.blnBlockingEnabled);
+    EXPECT_FALSE(main.State().blnBlockingEnabled);
     ExpectButton("down");
 
     sim::Press(main, "labcmdDisable");
     ExpectButton("down");
     sim::ReleaseAway(main, "labcmdDisable");
-    EXPECT_FALSE(main.blnBlockingEnabled);
+    EXPECT_FALSE(main.State().blnBlockingEnabled);
     ExpectButton("up");
     Click(main, "cmdDisable");
-    EXPECT_TRUE(main.blnBlockingEnabled);
+    EXPECT_TRUE(main.State().blnBlockingEnabled);
     ExpectButton("up");
 }
 
@@ -94,7 +94,7 @@ TEST_F(TraySwitchTest, AMissingIconSwitchesAllTheSameAndSaysSo) {
     const std::size_t trayCalls = sim.tray.calls.size();
 
     Click(main, "cmdDisable");
-    EXPECT_FALSE(main.blnBlockingEnabled);
+    EXPECT_FALSE(main.State().blnBlockingEnabled);
     EXPECT_EQ(messages,
               (std::vector<std::string>{"Some files are missing, please re-install application"}));
     EXPECT_EQ(main.Icon(), startIcon);
@@ -103,7 +103,7 @@ TEST_F(TraySwitchTest, AMissingIconSwitchesAllTheSameAndSaysSo) {
     ExpectButton("down");
 
     Click(main, "cmdDisable");
-    EXPECT_TRUE(main.blnBlockingEnabled);
+    EXPECT_TRUE(main.State().blnBlockingEnabled);
     EXPECT_EQ(messages.size(), 1u);
     ExpectTrayShows("Nixaway (Enabled)");
 }
@@ -112,7 +112,7 @@ TEST_F(TraySwitchTest, AnimationWhileDisabledKeepsTheDisabledTip) {
     Start();
     Click(main, "cmdDisable");
     skin::SetCheck(main["chkNotifyVisual"], true);
-    main.NotifyBlocked();  // Ctrl+B still closes windows while blocking is off
+    main.Notification().NotifyBlocked();  // Ctrl+B still closes windows while blocking is off
     sim.ui.Advance(400);
     ExpectTrayShows("Nixaway (Disabled)");
     sim.ui.Advance(400);

@@ -3,15 +3,16 @@
 // user ticks the box and presses Ok. One dialog a showing.
 #include <string>
 
+#include "engine/list_store.h"
+#include "engine/program_state.h"
+#include "shell/adult_lock.h"
 #include "shell/skin.h"
 
 namespace hw {
 
-class frmMainWin;
-
 class frmBlockReason : public skin::SkinnedForm {
   public:
-    explicit frmBlockReason(frmMainWin& main);
+    frmBlockReason(ui::IUiHost& host, ProgramState& state, ListStore& lists, AdultLock& lock);
 
     std::string Filter;
     std::string Title;
@@ -29,7 +30,9 @@ class frmBlockReason : public skin::SkinnedForm {
     void AllowByFilter();
     void Close();
 
-    frmMainWin& main_;
+    ProgramState& state_;
+    ListStore& lists_;
+    AdultLock& lock_;
 };
 
 }  // namespace hw

@@ -1,4 +1,4 @@
-#include "engine/block_reason.h"
+#include "shell/block_reason.h"
 
 #include <algorithm>
 
@@ -6,7 +6,6 @@
 #include "engine/history_record.h"
 #include "filterlists/filter_list.h"
 #include "shell/dialogs.h"
-#include "shell/main_win.h"
 
 namespace hw {
 
@@ -58,8 +57,12 @@ void RemoveEqual(std::vector<std::string>& list, const std::string& text) {
 
 }  // namespace
 
-frmBlockReason::frmBlockReason(frmMainWin& main)
-    : SkinnedForm(main.Services().ui, kBlockReasonForm, kBlockReasonLayout), main_(main) {
+frmBlockReason::frmBlockReason(ui::IUiHost& host, ProgramState& state, ListStore& lists,
+                               AdultLock& lock)
+    : SkinnedForm(host, kBlockReasonForm, kBlockReasonLayout),
+      state_(state),
+      lists_(lists),
+      lock_(lock) {
     BindButton("cmdOk", [this] { AllowBlockedPopup(); });
     BindButton("cmdCancel", [this] { Close(); });
 }
@@ -91,13 +94,13 @@ void frmBlockReason::AllowBlockedPopup() {
 }
 
 void frmBlockReason::AllowByFilter() {
-    ui::IUiHost& host = main_.Services().ui;
+    ui::IUiHost& host = Host();
     if (Filter == history::kTitle) {
-        RemoveEqual(main_.colTitleFilter, Title);
-        main_.WriteFilterList(main_.colTitleFilter, std::string(kTitleFilterFile));
-        main_.colTitleAllow.push_back(Title);
-        main_.ReorganiseCollection(main_.colTitleAllow);
-        main_.WriteFilterList(main_.colTitleAllow, std::string(kTitleAllowFile));
+        RemoveEqual(state_.colTitleFilter, Title);
+        lists_.WriteFilterList(state_.colTitleFilter, std::string(kTitleFilterFile));
+        state_.colTitleAllow.push_back(Title);
+        lists_.ReorganiseCollection(state_.colTitleAllow);
+        lists_.WriteFilterList(state_.colTitleAllow, std::string(kTitleAllowFile));
         ShowMessage(host, kAllowed);
         return;
     }
@@ -109,17 +112,16 @@ void frmBlockReason::AllowByFilter() {
         ShowMessage(host, kNoDomain);
         return;
     }
-    if (Filter == history::kAdult && main_.blnPasswordSet &&
-        !AskPassword(host, main_.AdultPasswordVerifier())) {
+    if (Filter == history::kAdult && !lock_.PasswordAllows()) {
         return;
     }
     if (Filter == history::kURL) {
-        RemoveEqual(main_.colURLFilter, domain);
-        main_.WriteFilterList(main_.colURLFilter, std::string(kURLFilterFile));
+        RemoveEqual(state_.colURLFilter, domain);
+        lists_.WriteFilterList(state_.colURLFilter, std::string(kURLFilterFile));
     }
-    main_.colURLAllow.push_back(domain);
-    main_.ReorganiseCollection(main_.colURLAllow);
-    main_.WriteFilterList(main_.colURLAllow, std::string(kURLAllowFile));
+    state_.colURLAllow.push_back(domain);
+    lists_.ReorganiseCollection(state_.colURLAllow);
+    lists_.WriteFilterList(state_.colURLAllow, std::string(kURLAllowFile));
     ShowMessage(host, kAllowed);
 }
 
