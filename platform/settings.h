@@ -9,7 +9,8 @@ class ISettingsStore {
     virtual ~ISettingsStore() = default;
     virtual std::string Get(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& fallback) const = 0;
-    virtual void Save(const std::string& app, const std::string& section, const std::string& key,
+    // False when the store refused the value; what it held before stays.
+    virtual bool Save(const std::string& app, const std::string& section, const std::string& key,
                       const std::string& value) = 0;
 };
 

@@ -178,7 +178,7 @@ void Control::SetEnabled(bool enabled) {
 }
 
 Form::Form(IUiHost& host, const FormSpec& spec, std::span<const ControlSpec> layout)
-    : host_(host), spec_(spec), name_(spec.name) {
+    : host_(host), spec_(spec), name_(spec.name), caption_(spec.title ? spec.title : "") {
     controls_.reserve(layout.size());
     for (const ControlSpec& row : layout) {
         auto control = std::make_unique<Control>(*this, row, static_cast<int>(controls_.size()));
@@ -209,6 +209,13 @@ Control* Form::Find(std::string_view name) const {
         }
     }
     return nullptr;
+}
+
+void Form::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    if (window_) {
+        window_->SetCaption(caption_);
+    }
 }
 
 void Form::Load() {

@@ -211,6 +211,7 @@ class IFormWindow {
     virtual void SetVisible(bool visible) = 0;
     virtual bool Visible() const = 0;
     virtual void BringToFront() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
     // Loads an icon file as the window's icon; 0 when it cannot be loaded (the old icon stays).
     virtual IconHandle LoadIconFile(const std::string& path) = 0;
     virtual IconHandle Icon() const = 0;
@@ -245,6 +246,10 @@ class Form {
     const std::string& Name() const { return name_; }
     const FormSpec& Spec() const { return spec_; }
     IUiHost& Host() const { return host_; }
+
+    // The window caption: the layout's title until the form sets another.
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
 
     Control& operator[](std::string_view name) const { return Get(name); }
     Control& Get(std::string_view name) const;  // throws std::out_of_range for unknown names
@@ -300,6 +305,7 @@ class Form {
     IUiHost& host_;
     FormSpec spec_;
     std::string name_;
+    std::string caption_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<IFormWindow> window_;
     Control* focused_ = nullptr;

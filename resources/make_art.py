@@ -31,6 +31,8 @@ RED = (222, 44, 52)
 HEADER_HEIGHT = 60  # title and tab row of the main window
 MAIN_WIDTH, MAIN_HEIGHT = 720, 456  # the main window's size
 DIALOG_HEADER_HEIGHT = 28
+WELCOME_WIDTH, WELCOME_HEIGHT = 520, 360  # the first-run wizard's size
+WELCOME_BAND = 132  # width of its picture band, left of the pages
 
 
 # ---------------------------------------------------------------- colour maths
@@ -229,6 +231,32 @@ def make_bg_dialog():
     c = Canvas(w, h)
     c.paint(lambda x, y: body_colour(y, DIALOG_HEADER_HEIGHT, h))
     draw_header(c, DIALOG_HEADER_HEIGHT, w)
+    draw_frame(c, INDIGO_DEEP)
+    return c
+
+
+def make_bg_welcome():
+    """The wizard: the dialog's header, and a band down the left with the emblem on it."""
+    w, h = WELCOME_WIDTH, WELCOME_HEIGHT
+    band = WELCOME_BAND
+    c = Canvas(w, h)
+    c.paint(lambda x, y: body_colour(y, DIALOG_HEADER_HEIGHT, h))
+    draw_header(c, DIALOG_HEADER_HEIGHT, w)
+    top = DIALOG_HEADER_HEIGHT + 2
+    for y in range(top, h):
+        for x in range(band):
+            t = (y - top) / max(1, h - 1 - top)
+            col = mix(INDIGO_DEEP, TEAL, smoothstep(0.0, 1.0, t))
+            # A soft light behind the emblem.
+            glow = math.exp(-(((x - band / 2) / 52.0) ** 2 + ((y - 120) / 70.0) ** 2))
+            c.put(x, y, mix(col, TEAL_LIGHT, 0.35 * glow))
+        c.put(band, y, mix(TEAL_LIGHT, TEAL, 0.5))
+    size = 84
+    left, emblem_top = (band - size) // 2, 120 - size // 2
+    for y, row in enumerate(render_icon(icon_layers("enabled"), size, samples=3)):
+        for x, (r, g, b, a) in enumerate(row):
+            if a > 0.0:
+                c.blend(left + x, emblem_top + y, (r, g, b), a)
     draw_frame(c, INDIGO_DEEP)
     return c
 
@@ -557,6 +585,7 @@ def main(argv):
         "bg_main.bmp": make_bg_main(),
         "bg_panel.bmp": make_bg_panel(),
         "bg_dialog.bmp": make_bg_dialog(),
+        "bg_welcome.bmp": make_bg_welcome(),
     }
     for name, canvas in bitmaps.items():
         write_bmp(os.path.join(out, name), canvas)

@@ -105,10 +105,15 @@ std::string SimSettingsStore::Get(const std::string& app, const std::string& sec
     return it == values.end() ? fallback : it->second;
 }
 
-void SimSettingsStore::Save(const std::string& app, const std::string& section,
+bool SimSettingsStore::Save(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& value) {
+    std::string name = section + "/" + key;
+    if (refused.contains(name)) {
+        return false;
+    }
     values[{app, section, key}] = value;
-    saveOrder.push_back(section + "/" + key);
+    saveOrder.push_back(std::move(name));
+    return true;
 }
 
 bool SimRegistry::SetRunValue(const std::string& name, const std::string& value) {

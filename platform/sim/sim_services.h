@@ -94,10 +94,11 @@ class SimSettingsStore : public ISettingsStore {
   public:
     std::string Get(const std::string& app, const std::string& section, const std::string& key,
                     const std::string& fallback) const override;
-    void Save(const std::string& app, const std::string& section, const std::string& key,
+    bool Save(const std::string& app, const std::string& section, const std::string& key,
               const std::string& value) override;
     std::map<std::tuple<std::string, std::string, std::string>, std::string> values;
-    std::vector<std::string> saveOrder;  // "section/key"
+    std::vector<std::string> saveOrder;  // "section/key", of the values stored
+    std::set<std::string> refused;       // "section/key" the store will not write
 };
 
 class SimRegistry : public IRegistry {

@@ -18,6 +18,7 @@ class SimFormWindow : public ui::IFormWindow {
     void SetVisible(bool visible) override { visible_ = visible; }
     bool Visible() const override { return visible_; }
     void BringToFront() override { visible_ = true; }
+    void SetCaption(const std::string&) override {}
     IconHandle LoadIconFile(const std::string& path) override {
         if (!host_.iconLoads(path)) {
             return 0;

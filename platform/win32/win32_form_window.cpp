@@ -47,7 +47,7 @@ Win32FormWindow::Win32FormWindow(Win32UiHost& host, hw::ui::Form& form)
     int x = work.left + (work.right - work.left - spec.width) / 2;
     int y = work.top + (work.bottom - work.top - spec.height) / 2;
     // Unowned, so each form has its own taskbar button; the system menu gives Alt+F4.
-    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kFormClass, spec.title,
+    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kFormClass, form.Caption().c_str(),
                             WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
                             spec.width, spec.height, nullptr, nullptr, host.Instance(), this);
     if (hwnd_ == nullptr) {
@@ -413,6 +413,12 @@ IconHandle Win32FormWindow::LoadIconFile(const std::string& path) {
 
 IconHandle Win32FormWindow::Icon() const {
     return reinterpret_cast<IconHandle>(icon_);
+}
+
+void Win32FormWindow::SetCaption(const std::string& caption) {
+    if (hwnd_ != nullptr) {
+        SetWindowTextA(hwnd_, caption.c_str());
+    }
 }
 
 void Win32FormWindow::BeginDrag() {

@@ -20,12 +20,11 @@ std::string Win32SettingsStore::Get(const std::string& app, const std::string& s
     return ReadStringValue(sectionKey.Get(), key).value_or(fallback);
 }
 
-void Win32SettingsStore::Save(const std::string& app, const std::string& section,
+bool Win32SettingsStore::Save(const std::string& app, const std::string& section,
                               const std::string& key, const std::string& value) {
     ScopedRegKey sectionKey;
-    if (sectionKey.Create(HKEY_CURRENT_USER, SectionPath(app, section), KEY_SET_VALUE)) {
-        WriteStringValue(sectionKey.Get(), key, value);
-    }
+    return sectionKey.Create(HKEY_CURRENT_USER, SectionPath(app, section), KEY_SET_VALUE) &&
+           WriteStringValue(sectionKey.Get(), key, value);
 }
 
 }  // namespace hw

@@ -8,7 +8,7 @@ class Win32SettingsStore final : public ISettingsStore {
   public:
     std::string Get(const std::string& app, const std::string& section, const std::string& key,
                     const std::string& fallback) const override;
-    void Save(const std::string& app, const std::string& section, const std::string& key,
+    bool Save(const std::string& app, const std::string& section, const std::string& key,
               const std::string& value) override;
 };
 

@@ -50,6 +50,7 @@ class Win32FormWindow : public hw::ui::IFormWindow {
     void SetVisible(bool visible) override;
     bool Visible() const override;
     void BringToFront() override;
+    void SetCaption(const std::string& caption) override;
     IconHandle LoadIconFile(const std::string& path) override;
     IconHandle Icon() const override;
     void BeginDrag() override;
