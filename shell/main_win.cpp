@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "shell/dialogs.h"
 #include "shell/main_win_layout.h"
+#include "shell/welcome.h"
 
 namespace hw {
 
@@ -105,6 +106,11 @@ void frmMainWin::Form_Load() {
     hotKeys_.RegisterAppHotKey(Handle(), kModControl, 'A');
     hotKeys_.RegisterAppHotKey(Handle(), kModControl, 'P');
     hotKeys_.RegisterAppHotKey(Handle(), kModControl, 'B');
+}
+
+void frmMainWin::RunFirstTimeWizard() {
+    frmWelcome wizard(Host(), platform_.settings, platform_.system.ApplicationTitle());
+    wizard.ShowModal();
 }
 
 void frmMainWin::AddListViewColumns() {
@@ -271,7 +277,6 @@ void frmMainWin::SaveTotal() {
 }
 
 // Operations whose subsystems do their least until they are built.
-void frmMainWin::RunFirstTimeWizard() {}
 void frmMainWin::ShowTipOfTheDay() {}
 void frmMainWin::PrivacyCleanup() {}
 

@@ -11,6 +11,11 @@
 namespace hw::sim {
 
 struct SimPlatform {
+    SimPlatform() {
+        // A first start opens the wizard: tests about something else skip it, as a user may.
+        ui.OnModal("frmWelcome", [](ui::Form& wizard) { Click(wizard, "cmdCancel"); });
+    }
+
     SimUiHost ui;
     SimDesktop desktop;
     SimHotKeys hotKeys;

@@ -59,6 +59,35 @@ TEST_F(MainWinTest, FirstRunStoresFalseAndTheNextStartSkipsIt) {
     EXPECT_EQ(Stored("General", "FirstTime"), "False");
 }
 
+TEST_F(MainWinTest, TheWizardsChoicesAreLoadedOnTheSameStartAndItShowsOnlyOnce) {
+    // The wizard starts with aggressive blocking off, the options' default is on.
+    struct Case {
+        const char* leave;
+        const char* dynamic;
+    };
+    for (const Case& c : {Case{"labcmdNext", "false"}, Case{"cmdCancel", "true"}}) {
+        sim::SimPlatform s;
+        s.ui.OnModal("frmWelcome", [&](ui::Form& wizard) {
+            if (std::string(c.leave) == "labcmdNext") {
+                for (int i = 0; i < 3; ++i) {
+                    Click(wizard, "cmdNext");
+                }
+            }
+            Click(wizard, c.leave);
+        });
+        {
+            frmMainWin first(s.platform);
+            first.Load();
+            EXPECT_EQ(first["chkDynamicBlock"].Tag(), c.dynamic) << c.leave;
+            EXPECT_EQ(first["chkBlockMessenger"].Tag(), "true") << c.leave;
+        }
+        EXPECT_EQ(s.settings.Get("Hushwing", "General", "FirstTime", "<none>"), "False");
+        frmMainWin next(s.platform);
+        next.Load();
+        EXPECT_EQ(s.ui.modalLog, (std::vector<std::string>{"frmWelcome"})) << c.leave;
+    }
+}
+
 TEST_F(MainWinTest, HotKeysGetIdentifiersOneToThreeEvenWhenOneIsHeldElsewhere) {
     sim.hotKeys.heldElsewhere.insert('P');
     Start();

@@ -48,7 +48,10 @@ scenario_exit_ends_the_process_and_removes_the_tray_icon() {
 
 scenario_start_up_writes_first_time_and_options_in_order() {
     reg_add 'HKCU\Software\Hushwing\General' 'Show Tips at Startup' 0
-    start_hushwing
+    # A first start: the user skips the wizard.
+    start_hushwing frmWelcome
+    click_control frmWelcome cmdCancel
+    wait_for 30 form_visible frmMainWin || fail "the main window did not show after the wizard"
     expect_eq "$(reg_query 'HKCU\Software\Hushwing\General' FirstTime)" False "FirstTime"
     # Options reach the store only at shut-down.
     reg_query 'HKCU\Software\Hushwing\Blocking' Dynamic >/dev/null && fail "options stored early"
