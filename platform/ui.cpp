@@ -1,6 +1,8 @@
 #include "platform/ui.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace hw::ui {
 
@@ -169,6 +171,11 @@ void Control::SetFocus() {
     Notify(Change::Focus);
 }
 
+bool Control::CanTakeFocus() const {
+    return (kind_ == Kind::TextBox || kind_ == Kind::ListBox || kind_ == Kind::ListView) &&
+           enabled_ && ShownOnForm();
+}
+
 void Control::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
         return;
@@ -190,6 +197,14 @@ Form::Form(IUiHost& host, const FormSpec& spec, std::span<const ControlSpec> lay
 }
 
 Form::~Form() {
+    if (modalChild_ != nullptr) {
+        modalChild_->owner_ = nullptr;
+    }
+    ReleaseOwner();
+    std::erase(host_.modalForms_, this);
+    if (host_.handling_ == this) {
+        host_.handling_ = nullptr;
+    }
     if (window_) {
         window_->Destroy();
     }
@@ -228,10 +243,31 @@ void Form::Load() {
 
 void Form::Show() {
     Load();
+    const bool wasVisible = window_->Visible();
     window_->SetVisible(true);
+    if (!wasVisible) {
+        FocusOnShow();
+    }
+}
+
+void Form::FocusOnShow() {
+    if (focused_ != nullptr && focused_->CanTakeFocus()) {
+        focused_->SetFocus();
+        return;
+    }
+    focused_ = nullptr;
+    for (const auto& control : controls_) {
+        if (control->CanTakeFocus()) {
+            control->SetFocus();
+            return;
+        }
+    }
 }
 
 void Form::Hide() {
+    if (modal_) {
+        ReleaseOwner();
+    }
     if (window_) {
         window_->SetVisible(false);
     }
@@ -271,9 +307,35 @@ void Form::ShowModal() {
     if (unloaded_) {
         return;
     }
+    std::vector<Form*>& open = host_.modalForms_;
+    Form* owner = open.empty() ? host_.handling_ : open.back();
+    if (owner == this || (owner != nullptr && (!owner->window_ || owner->modalChild_))) {
+        owner = nullptr;
+    }
+    if (owner != nullptr) {
+        // As the dialog manager does: the owner takes no input until this form closes.
+        owner_ = owner;
+        owner->modalChild_ = this;
+        owner->window_->SetEnabled(false);
+    }
+    open.push_back(this);
     modal_ = true;
-    host_.RunModal(*this);
+    IUiHost& host = host_;
+    host.RunModal(*this, owner);
+    std::erase(host.modalForms_, this);
     modal_ = false;
+    ReleaseOwner();
+}
+
+void Form::ReleaseOwner() {
+    Form* owner = std::exchange(owner_, nullptr);
+    if (owner == nullptr) {
+        return;
+    }
+    owner->modalChild_ = nullptr;
+    if (owner->window_) {
+        owner->window_->SetEnabled(true);
+    }
 }
 
 bool Form::Unload(UnloadMode mode) {
@@ -286,6 +348,8 @@ bool Form::Unload(UnloadMode mode) {
     unloading_ = true;
     Form_Unload();
     unloaded_ = true;
+    // The owner is enabled before this window goes, so the activation returns to it.
+    ReleaseOwner();
     if (window_) {
         window_->Destroy();
         window_.reset();
@@ -293,31 +357,57 @@ bool Form::Unload(UnloadMode mode) {
     return true;
 }
 
+namespace {
+
+// Marks the form whose handler runs, so a modal form it opens is owned by it.
+class Handling {
+  public:
+    Handling(Form*& slot, Form* form) : slot_(slot), outer_(std::exchange(slot, form)) {}
+    ~Handling() { slot_ = outer_; }
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+  private:
+    Form*& slot_;
+    Form* outer_;
+};
+
+}  // namespace
+
 void Form::Dispatch(Control& control, Event event, const EventArgs& args) {
-    if (unloaded_) {
+    // Timers tick on while a modal form is open; the user's input does not arrive.
+    if (unloaded_ || (event != Event::Timer && !TakesInput())) {
         return;
     }
     if (event == Event::MouseDown && control.GetKind() != Kind::Image &&
         control.GetKind() != Kind::Label) {
         focused_ = &control;
     }
+    Handling handling(host_.handling_, this);
     OnEvent(control, event, args);
 }
 
 void Form::DispatchSurface(Event event, const EventArgs& args) {
-    if (!unloaded_ && event == Event::MouseMove) {
+    if (TakesInput() && event == Event::MouseMove) {
+        Handling handling(host_.handling_, this);
         Form_MouseMove(args);
     }
 }
 
 void Form::DispatchKey(int virtualKey) {
-    if (!unloaded_) {
+    if (TakesInput()) {
+        Handling handling(host_.handling_, this);
         Form_KeyDown(virtualKey);
     }
 }
 
 bool Form::DispatchWindowMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-    return !unloaded_ && OnMessage(message, wParam, lParam);
+    // Hot keys and tray presses go on while a modal form is open.
+    if (unloaded_) {
+        return false;
+    }
+    Handling handling(host_.handling_, this);
+    return OnMessage(message, wParam, lParam);
 }
 
 void Form::Changed(Control& control, Change change) {

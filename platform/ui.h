@@ -165,6 +165,8 @@ class Control {
     bool FullRowSelect() const { return fullRowSelect_; }
 
     void SetFocus();
+    // A text box, list box or list view that is shown and enabled.
+    bool CanTakeFocus() const;
 
     // Timers tick while enabled; other controls take input while enabled.
     bool Enabled() const { return enabled_; }
@@ -217,6 +219,9 @@ class IFormWindow {
     virtual IconHandle Icon() const = 0;
     // Starts moving the window with the pointer, as a title-bar drag does.
     virtual void BeginDrag() = 0;
+    // Lets the window take mouse and keyboard input, or refuses it while a modal window it owns
+    // is open.
+    virtual void SetEnabled(bool enabled) = 0;
     // Destroys the native window; no more input arrives.
     virtual void Destroy() = 0;
 };
@@ -225,12 +230,20 @@ class IUiHost {
   public:
     virtual ~IUiHost() = default;
     virtual std::unique_ptr<IFormWindow> CreateWindowFor(Form& form) = 0;
-    // Shows the form and runs a nested message loop until it closes.
-    virtual void RunModal(Form& form) = 0;
+    // Shows the form owned by owner (nullptr: none) and runs a nested message loop until it
+    // closes. The owner has already been disabled and is enabled again before the form hides.
+    virtual void RunModal(Form& form, Form* owner) = 0;
     // Lets pending messages run.
     virtual void DoEvents() = 0;
     // Runs the program's message loop until the main form unloads.
     virtual int Run(Form& mainForm) = 0;
+
+  private:
+    friend class Form;
+    // Shared by the forms of this host: the modal forms open now, oldest first, and the form
+    // whose handler runs now; together they say which window opens a modal one.
+    std::vector<Form*> modalForms_;
+    Form* handling_ = nullptr;
 };
 
 // How a form was asked to close, as the platform reports it.
@@ -268,9 +281,12 @@ class Form {
     IconHandle Icon() const;
     void BeginDrag();
 
-    // Shows the form modally; returns when it has closed.
+    // Shows the form modally, owned by the newest modal form open or else by the form whose
+    // handler opens it; returns when it has closed.
     void ShowModal();
     bool Modal() const { return modal_; }
+    // False while a modal form it owns is open: the user works only in that one.
+    bool TakesInput() const { return modalChild_ == nullptr && !unloaded_; }
     // Asks the form to unload: Form_QueryUnload may cancel, else Form_Unload runs and the window
     // goes.
     bool Unload(UnloadMode mode);
@@ -302,6 +318,11 @@ class Form {
 
   private:
     friend class Control;
+    // Gives the keyboard focus to the focused control, or to the first that can take it.
+    void FocusOnShow();
+    // Enables the owner again; a modal form does it before it hides.
+    void ReleaseOwner();
+
     IUiHost& host_;
     FormSpec spec_;
     std::string name_;
@@ -309,6 +330,8 @@ class Form {
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<IFormWindow> window_;
     Control* focused_ = nullptr;
+    Form* owner_ = nullptr;       // while shown modally
+    Form* modalChild_ = nullptr;  // the modal form this one owns, while it is open
     bool modal_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;

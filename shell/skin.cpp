@@ -57,6 +57,18 @@ void DragForm(ui::Form& form) {
     form.BeginDrag();
 }
 
+SkinnedForm::SkinnedForm(ui::IUiHost& host, const ui::FormSpec& spec,
+                         std::span<const ui::ControlSpec> layout)
+    : ui::Form(host, spec, layout) {
+    for (const auto& control : Controls()) {
+        const std::string& name = control->Name();
+        if (control->GetKind() == ui::Kind::Image && name.starts_with("cmd") &&
+            Find("lab" + name) != nullptr) {
+            buttons_.emplace(name, Binding{});
+        }
+    }
+}
+
 void SkinnedForm::BindButton(const std::string& image, Action action, Guard guard) {
     buttons_[image] = Binding{std::move(action), std::move(guard)};
 }

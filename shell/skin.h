@@ -3,6 +3,7 @@
 // words, and dragging a window by its surface. Written once here, used by every form.
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,7 +64,10 @@ class SkinnedForm : public ui::Form {
         std::function<void(const ui::EventArgs&)> release;
     };
 
-    using ui::Form::Form;
+    // Every image button of the layout (an image "cmd..." with its caption label "lab" + name)
+    // presses and releases from the start; BindButton gives it its action.
+    SkinnedForm(ui::IUiHost& host, const ui::FormSpec& spec,
+                std::span<const ui::ControlSpec> layout);
 
     // image: the image control's name ("cmdExit"); its caption label is "lab" + image. The
     // window's panels bind their own buttons.

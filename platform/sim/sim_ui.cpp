@@ -28,6 +28,7 @@ class SimFormWindow : public ui::IFormWindow {
     }
     IconHandle Icon() const override { return icon_; }
     void BeginDrag() override { ++host_.drags; }
+    void SetEnabled(bool) override {}
     void Destroy() override {
         visible_ = false;
         host_.Forget(form_);
@@ -52,8 +53,9 @@ std::unique_ptr<ui::IFormWindow> SimUiHost::CreateWindowFor(ui::Form& form) {
     return window;
 }
 
-void SimUiHost::RunModal(ui::Form& form) {
+void SimUiHost::RunModal(ui::Form& form, ui::Form* owner) {
     modalLog.push_back(form.Name());
+    modalOwners.push_back(owner != nullptr ? owner->Name() : std::string());
     form.Show();
     auto it = responders_.find(form.Name());
     if (it == responders_.end()) {
@@ -138,14 +140,34 @@ void DblClick(ui::Form& form, const std::string& control) {
     form.Dispatch(form[control], ui::Event::DblClick, Button(1));
 }
 
-void Type(ui::Form& form, const std::string& control, const std::string& text) {
-    ui::Control& c = form[control];
-    c.SetFocus();
+namespace {
+void TypeInto(ui::Form& form, ui::Control& c, const std::string& text) {
     c.AcceptNativeText(text);
     form.Dispatch(c, ui::Event::Change);
 }
+}  // namespace
+
+void Type(ui::Form& form, const std::string& control, const std::string& text) {
+    if (!form.TakesInput()) {
+        return;
+    }
+    ui::Control& c = form[control];
+    c.SetFocus();
+    TypeInto(form, c, text);
+}
+
+void TypeKeys(ui::Form& form, const std::string& text) {
+    ui::Control* focused = form.Focused();
+    if (!form.TakesInput() || focused == nullptr || focused->GetKind() != ui::Kind::TextBox) {
+        throw std::logic_error("keys typed on " + form.Name() + " reach no text box");
+    }
+    TypeInto(form, *focused, focused->Text() + text);
+}
 
 void SelectItem(ui::Form& form, const std::string& control, int index) {
+    if (!form.TakesInput()) {
+        return;
+    }
     ui::Control& c = form[control];
     c.AcceptNativeSelection(index);
     form.Dispatch(c, ui::Event::Change);

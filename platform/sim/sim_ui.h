@@ -15,7 +15,7 @@ class SimUiHost : public ui::IUiHost {
     using Responder = std::function<void(ui::Form&)>;
 
     std::unique_ptr<ui::IFormWindow> CreateWindowFor(ui::Form& form) override;
-    void RunModal(ui::Form& form) override;
+    void RunModal(ui::Form& form, ui::Form* owner) override;
     void DoEvents() override { ++doEventsCalls; }
     int Run(ui::Form& mainForm) override;
 
@@ -28,6 +28,8 @@ class SimUiHost : public ui::IUiHost {
     std::function<bool(const std::string&)> iconLoads = [](const std::string&) { return true; };
 
     std::vector<std::string> modalLog;  // form names, in the order they were shown modally
+    // The owner of each modal showing, by form name ("" for none), in the same order.
+    std::vector<std::string> modalOwners;
     int doEventsCalls = 0;
     int drags = 0;  // window drags started
 
@@ -55,6 +57,9 @@ void ReleaseAway(ui::Form& form, const std::string& control);
 void Click(ui::Form& form, const std::string& control);
 void DblClick(ui::Form& form, const std::string& control);
 void Type(ui::Form& form, const std::string& control, const std::string& text);
+// Types after what the focused text box holds, without choosing a control first; throws when the
+// focus is on no text box, where the keys would go nowhere.
+void TypeKeys(ui::Form& form, const std::string& text);
 void SelectItem(ui::Form& form, const std::string& control, int index);
 void Key(ui::Form& form, int virtualKey);
 

@@ -127,7 +127,7 @@ HWND Win32FormWindow::CreateControl(Control& control) {
             className = "EDIT";
             style |= WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
             if ((flags & hw::ui::kPassword) != 0) {
-                style |= ES_PASSWORD;
+                style |= ES_PASSWORD;  // "*" is set once created: version 6 would show dots
             }
             if ((flags & hw::ui::kReadOnly) != 0) {
                 style |= ES_READONLY;
@@ -162,6 +162,9 @@ HWND Win32FormWindow::CreateControl(Control& control) {
     const Kind kind = control.GetKind();
     if (kind == Kind::TextBox || kind == Kind::ListBox || kind == Kind::ListView) {
         SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(host_.Font(0)), FALSE);
+    }
+    if (kind == Kind::TextBox && (flags & hw::ui::kPassword) != 0) {
+        SendMessageA(hwnd, EM_SETPASSWORDCHAR, '*', 0);
     }
     echo_ = true;
     if (kind == Kind::TextBox) {
@@ -372,6 +375,30 @@ void Win32FormWindow::TrackFocus(Control& control) {
     }
 }
 
+void Win32FormWindow::TrackSelection(Control& control, HWND hwnd) {
+    const auto shown = static_cast<int>(
+        SendMessageA(hwnd, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    const int selected = shown >= 0 ? shown : -1;
+    // A deselection counts as much as a selection: a click on the empty area clears it.
+    if (selected != control.Selected()) {
+        control.AcceptNativeSelection(selected);
+        form_.Dispatch(control, Event::Change);
+    }
+}
+
+bool Win32FormWindow::RestoreFocus() {
+    const Control* focused = form_.Focused();
+    if (focused == nullptr) {
+        return false;
+    }
+    HWND target = controls_[static_cast<std::size_t>(focused->Index())];
+    if (target == nullptr || IsWindowVisible(target) == 0 || IsWindowEnabled(target) == 0) {
+        return false;
+    }
+    ::SetFocus(target);
+    return true;
+}
+
 void Win32FormWindow::SetVisible(bool visible) {
     if (hwnd_ == nullptr) {
         return;
@@ -390,7 +417,8 @@ void Win32FormWindow::BringToFront() {
     if (hwnd_ == nullptr) {
         return;
     }
-    ShowWindow(hwnd_, SW_SHOW);
+    // Minimised from its taskbar button, it comes back at its size.
+    ShowWindow(hwnd_, IsIconic(hwnd_) != 0 ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(hwnd_);
     BringWindowToTop(hwnd_);
 }
@@ -427,6 +455,12 @@ void Win32FormWindow::BeginDrag() {
     }
     ReleaseCapture();
     SendMessageA(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+void Win32FormWindow::SetEnabled(bool enabled) {
+    if (hwnd_ != nullptr) {
+        EnableWindow(hwnd_, enabled ? TRUE : FALSE);
+    }
 }
 
 void Win32FormWindow::Destroy() {
@@ -520,6 +554,12 @@ LRESULT Win32FormWindow::OnFormMessage(UINT message, WPARAM wParam, LPARAM lPara
             // The form decides: it may cancel and hide itself instead.
             form_.Unload(hw::ui::UnloadMode::UserClose);
             return 0;
+        case WM_ACTIVATE:
+            // As the dialog manager does: the control that had the focus gets it back.
+            if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && RestoreFocus()) {
+                return 0;
+            }
+            break;
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
@@ -589,15 +629,19 @@ bool Win32FormWindow::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, 
             return true;
         case LVN_ITEMCHANGED: {
             const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
-            const bool gained = (change->uChanged & LVIF_STATE) != 0 &&
-                                (change->uNewState & LVIS_SELECTED) != 0 &&
-                                (change->uOldState & LVIS_SELECTED) == 0;
-            if (gained && change->iItem >= 0 && !echo_) {
-                control->AcceptNativeSelection(change->iItem);
-                form_.Dispatch(*control, Event::Change);
+            const bool selection = (change->uChanged & LVIF_STATE) != 0 &&
+                                   ((change->uNewState ^ change->uOldState) & LVIS_SELECTED) != 0;
+            if (selection && !echo_) {
+                TrackSelection(*control, header->hwndFrom);
             }
             return true;
         }
+        case LVN_ODSTATECHANGED:
+            // Owner data: a range of items changed state at once.
+            if (!echo_) {
+                TrackSelection(*control, header->hwndFrom);
+            }
+            return true;
         case NM_SETFOCUS:
             TrackFocus(*control);
             return false;

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/win32/win32_ui_internal.h"
 
@@ -296,8 +297,9 @@ void Win32FormWindow::OnMouseButton(HWND hwnd, Control& control, UINT message, L
         message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP;
     args.button = left ? 1 : 2;
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN) {
-        mouseButtons_ |= args.button;
+        // Captured first: a control that held the capture gets its release before this press.
         SetCapture(hwnd);
+        mouseButtons_ |= args.button;
         form_.Dispatch(control, Event::MouseDown, args);
         return;
     }
@@ -316,6 +318,24 @@ void Win32FormWindow::OnMouseButton(HWND hwnd, Control& control, UINT message, L
     }
     if (left && over) {
         form_.Dispatch(control, Event::Click, args);
+    }
+}
+
+void Win32FormWindow::OnCaptureLost(Control& control) {
+    // Alt+Tab or another window taking the mouse while a button is held: the button comes up
+    // and no click follows.
+    const int held = std::exchange(mouseButtons_, 0);
+    hw::ui::EventArgs args;
+    args.x = -1;
+    args.y = -1;
+    for (int button : {1, 2}) {
+        if ((held & button) == 0) {
+            continue;
+        }
+        args.button = button;
+        if (!Guarded([&] { form_.Dispatch(control, Event::MouseUp, args); })) {
+            return;
+        }
     }
 }
 
@@ -343,8 +363,8 @@ LRESULT Win32FormWindow::OnSkinnedMessage(HWND hwnd, Control& control, UINT mess
             }
             break;
         case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != hwnd) {
-                mouseButtons_ = 0;
+            if (reinterpret_cast<HWND>(lParam) != hwnd && mouseButtons_ != 0) {
+                OnCaptureLost(control);
             }
             break;
         case WM_SETCURSOR:

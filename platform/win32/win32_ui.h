@@ -34,7 +34,7 @@ class Win32UiHost : public hw::ui::IUiHost {
     Win32UiHost& operator=(const Win32UiHost&) = delete;
 
     std::unique_ptr<hw::ui::IFormWindow> CreateWindowFor(hw::ui::Form& form) override;
-    void RunModal(hw::ui::Form& form) override;
+    void RunModal(hw::ui::Form& form, hw::ui::Form* owner) override;
     void DoEvents() override;
     int Run(hw::ui::Form& mainForm) override;
 

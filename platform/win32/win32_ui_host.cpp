@@ -108,7 +108,12 @@ void Win32UiHost::Deliver(MSG& msg) {
     DispatchMessageA(&msg);
 }
 
-void Win32UiHost::RunModal(hw::ui::Form& form) {
+void Win32UiHost::RunModal(hw::ui::Form& form, hw::ui::Form* owner) {
+    // Owned, it stays above its owner and the activation returns there when it closes.
+    auto* hwnd = reinterpret_cast<HWND>(form.Handle());
+    if (hwnd != nullptr && owner != nullptr) {
+        SetWindowLongPtrA(hwnd, GWLP_HWNDPARENT, static_cast<LONG_PTR>(owner->Handle()));
+    }
     form.Show();  // on top and in front; the other forms' timers and hot keys keep running
     MSG msg;
     while (!form.Unloaded() && form.Visible()) {

@@ -54,6 +54,7 @@ class Win32FormWindow : public hw::ui::IFormWindow {
     IconHandle LoadIconFile(const std::string& path) override;
     IconHandle Icon() const override;
     void BeginDrag() override;
+    void SetEnabled(bool enabled) override;
     void Destroy() override;
 
     hw::ui::Form& Form() const { return form_; }
@@ -89,7 +90,13 @@ class Win32FormWindow : public hw::ui::IFormWindow {
     void ApplySelection(hw::ui::Control& control, HWND hwnd);
     // Keeps the form's focused control in step when the user moves the focus.
     void TrackFocus(hw::ui::Control& control);
+    // The list view's selection as the control shows it, taken into the form when it differs.
+    void TrackSelection(hw::ui::Control& control, HWND hwnd);
+    // Gives the focus back to the form's focused control when the window becomes active.
+    bool RestoreFocus();
     void OnMouseButton(HWND hwnd, hw::ui::Control& control, UINT message, LPARAM lParam);
+    // The capture went elsewhere while buttons were held: a release away from the control.
+    void OnCaptureLost(hw::ui::Control& control);
     // Runs a handler; false when it destroyed this window (then nothing of it may be used).
     template <typename Handler>
     bool Guarded(Handler&& handler) {

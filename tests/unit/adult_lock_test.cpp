@@ -348,6 +348,40 @@ TEST_F(AdultLockTest, ExitAsksThePasswordAndARestartKeepsTheLock) {
     EXPECT_EQ(again.prompts, 1);
 }
 
+TEST_F(AdultLockTest, WhileTheExitPromptIsOpenTheMainWindowTakesNoInputButTicksAndTrayGoOn) {
+    run.Start();
+    run.SavePassword("secret");
+    sim.ui.modalOwners.clear();
+    const std::string word = run.Word();
+    int prompts = 0;
+    sim.ui.OnModal("frmPassword", [&](ui::Form& prompt) {
+        if (++prompts > 1) {
+            Click(prompt, "cmdCancel");  // a second prompt is the fault; end it
+            return;
+        }
+        // A second Exit, the adult filter's box and a key on the main window reach nothing.
+        Click(run.main, "cmdExit");
+        Click(run.main, "chkAdultFilter");
+        sim::Key(run.main, ui::kVkReturn);
+        EXPECT_EQ(run.Word(), word);
+        EXPECT_EQ(run.main["cmdExit"].Tag(), "up");
+        // The flush timer and a tray press still reach it.
+        const int writes = sim.files.WriteCount();
+        sim.ui.Advance(20000);
+        EXPECT_GT(sim.files.WriteCount(), writes);
+        run.main.Hide();
+        run.main.DispatchWindowMessage(kTrayCallback, 1, kWmLButtonDown);
+        EXPECT_TRUE(run.main.Visible());
+        // The password is typed where the focus is, without a click on the box.
+        sim::TypeKeys(prompt, "Secret");
+        sim::Key(prompt, ui::kVkReturn);
+    });
+    Click(run.main, "cmdExit");
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(sim.ui.modalOwners, std::vector<std::string>{"frmMainWin"});
+    EXPECT_TRUE(run.main.Unloaded());
+}
+
 TEST_F(AdultLockTest, AnOlderPlainPasswordWorksAndBecomesAHashAtTheNextWrite) {
     const std::string file = FileOf("3||true||OldPass[|]" + std::string(251, 'k'));
     sim.files.Put(kPath, file);

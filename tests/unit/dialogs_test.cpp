@@ -53,7 +53,7 @@ TEST_F(DialogsTest, WrongPasswordSaysSoAndStaysOpenThenTheRightOneCloses) {
     int shown = 0;
     host.OnModal("frmPassword", [&](ui::Form& prompt) {
         ++shown;
-        sim::Type(prompt, "txtPassword", "nope");
+        sim::TypeKeys(prompt, "nope");
         sim::Click(prompt, "cmdOk");
         EXPECT_FALSE(prompt.Unloaded());
         EXPECT_EQ(prompt["txtPassword"].Text(), "nope");
@@ -86,6 +86,29 @@ TEST_F(DialogsTest, MessageBoxesStackDuringAPrompt) {
         sim::Click(prompt, "cmdCancel");
     });
     AskPassword(host, PlainPasswordVerifier(locale, "x"));
+    EXPECT_EQ(host.modalLog, (std::vector<std::string>{"frmPassword", "frmMsg"}));
+    // The newest modal window owns the next one.
+    EXPECT_EQ(host.modalOwners, (std::vector<std::string>{"", "frmPassword"}));
+}
+
+TEST_F(DialogsTest, ThePromptTakesNoInputWhileItsMessageIsOpenAndTheFocusIsInTheBox) {
+    host.OnModal("frmPassword", [&](ui::Form& prompt) {
+        EXPECT_EQ(prompt.Focused(), &prompt["txtPassword"]);
+        host.OnModal("frmMsg", [&](ui::Form& box) {
+            EXPECT_EQ(box.Focused(), nullptr);  // keys go to the box's own handler
+            sim::Type(prompt, "txtPassword", "right");
+            sim::Key(prompt, ui::kVkReturn);
+            sim::Click(prompt, "cmdCancel");
+            EXPECT_FALSE(prompt.Unloaded());
+            EXPECT_EQ(prompt["txtPassword"].Text(), "wrong");
+            sim::Click(box, "cmdOk");
+        });
+        sim::TypeKeys(prompt, "wrong");
+        sim::Key(prompt, ui::kVkReturn);
+        EXPECT_TRUE(prompt.TakesInput());
+        sim::Click(prompt, "cmdCancel");
+    });
+    EXPECT_FALSE(AskPassword(host, PlainPasswordVerifier(locale, "right")));
     EXPECT_EQ(host.modalLog, (std::vector<std::string>{"frmPassword", "frmMsg"}));
 }
 

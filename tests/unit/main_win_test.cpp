@@ -54,6 +54,38 @@ TEST_F(MainWinTest, StartUpShowsProgramOptionsAndAddsTheTrayIcon) {
     EXPECT_TRUE(main["lvTitlesAllowed"].FullRowSelect());
 }
 
+TEST_F(MainWinTest, EveryImageButtonIs95By22AndPressesFromImageAndCaption) {
+    Start();
+    const std::size_t modals = sim.ui.modalLog.size();
+    int buttons = 0;
+    for (const auto& control : main.Controls()) {
+        const std::string& name = control->Name();
+        const ui::Control* label = main.Find("lab" + name);
+        if (control->GetKind() != ui::Kind::Image || !name.starts_with("cmd") || !label) {
+            continue;
+        }
+        ++buttons;
+        EXPECT_EQ(control->Bounds().width, 95) << name;
+        EXPECT_EQ(control->Bounds().height, 22) << name;
+        EXPECT_EQ(label->Bounds().width, 95) << name;
+        // Disable and Hide Browsers! stay pressed at a release while blocking is on and the
+        // browsers are shown; their own tests follow them further.
+        const bool staysDown = name == "cmdDisable" || name == "cmdBossKey";
+        for (const std::string& target : {name, label->Name()}) {
+            const std::string before = control->Tag();
+            sim::Press(main, target);
+            EXPECT_EQ(control->Tag(), "down") << target;
+            EXPECT_EQ(control->Picture(), "button_down") << target;
+            // Released away from the button: its look comes back and nothing runs.
+            sim::ReleaseAway(main, target);
+            EXPECT_EQ(control->Tag(), staysDown ? "down" : before) << target;
+        }
+    }
+    EXPECT_EQ(buttons, 27);
+    EXPECT_EQ(sim.ui.modalLog.size(), modals);
+    EXPECT_FALSE(main.Unloaded());
+}
+
 TEST_F(MainWinTest, FirstRunStoresFalseAndTheNextStartSkipsIt) {
     Start();
     EXPECT_EQ(Stored("General", "FirstTime"), "False");
