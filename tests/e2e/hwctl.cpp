@@ -20,9 +20,12 @@ constexpr const char* kNameProperty = "HushwingControl";
 const char* const kUsage =
     "usage: hwctl COMMAND ...\n"
     "  find FORM                 HWND VISIBLE LEFT TOP WIDTH HEIGHT of a form's window\n"
+    "  count FORM                number of visible windows of the form\n"
+    "  enabled FORM              1 when the form's window takes input, else 0\n"
     "  rect FORM CONTROL         LEFT TOP WIDTH HEIGHT of a control, screen coordinates\n"
     "  text FORM CONTROL         the control's text (WM_GETTEXT)\n"
     "  visible FORM CONTROL      1 when the control is visible, else 0\n"
+    "  password-char FORM CONTROL  the character a text box shows for each typed one\n"
     "  controls FORM             NAME HWND VISIBLE LEFT TOP WIDTH HEIGHT per named control\n"
     "  close FORM                posts WM_CLOSE to the form's window\n"
     "  list-browsers [--enumwindows]\n"
@@ -169,6 +172,33 @@ int Run(const std::vector<std::string>& a) {
         GetWindowRect(form, &r);
         std::printf("%lld %d %ld %ld %ld %ld\n", HandleNumber(form), IsWindowVisible(form) ? 1 : 0,
                     r.left, r.top, r.right - r.left, r.bottom - r.top);
+        return 0;
+    }
+    if (command == "count" && need(1)) {
+        Search search{a[1], {}};
+        EnumWindows(Collect, reinterpret_cast<LPARAM>(&search));
+        int visible = 0;
+        for (HWND window : search.found) {
+            visible += IsWindowVisible(window) ? 1 : 0;
+        }
+        std::printf("%d\n", visible);
+        return 0;
+    }
+    if (command == "enabled" && need(1)) {
+        HWND form = FindForm(a[1]);
+        if (form == nullptr) {
+            return 1;
+        }
+        std::printf("%d\n", IsWindowEnabled(form) ? 1 : 0);
+        return 0;
+    }
+    if (command == "password-char" && need(2)) {
+        HWND control = FindControl(a[1], a[2]);
+        if (control == nullptr) {
+            return 1;
+        }
+        const auto shown = static_cast<unsigned>(SendMessageA(control, EM_GETPASSWORDCHAR, 0, 0));
+        std::printf("%c\n", shown != 0 ? static_cast<char>(shown) : ' ');
         return 0;
     }
     if ((command == "rect" || command == "text" || command == "visible") && need(2)) {

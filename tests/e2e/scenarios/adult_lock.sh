@@ -20,11 +20,12 @@ _al_type() {
     type_text "$2"
 }
 
-# _al_exit_with PASSWORD: Exit, the right password, and whatever closing messages follow.
+# _al_exit_with PASSWORD: Exit, the right password typed as soon as the prompt shows (its box
+# has the focus), and whatever closing messages follow.
 _al_exit_with() {
     click_control frmMainWin cmdExit
     wait_for 10 form_visible frmPassword || fail "Exit did not ask for the password"
-    _al_type frmPassword "$1"
+    type_text "$1"
     key Return
     local deadline=$((SECONDS + 20))
     while hushwing_running && ((SECONDS < deadline)); do
@@ -72,7 +73,7 @@ scenario_password_guards_exit_and_survives_a_restart() {
     # A wrong password keeps the program running; the prompt stays open until cancelled.
     click_control frmMainWin cmdExit
     wait_for 10 form_visible frmPassword || fail "Exit did not ask for the password"
-    _al_type frmPassword "wrong"
+    type_text "wrong"
     key Return
     _al_answer_message "Sorry, the password is not correct. Please try again"
     form_visible frmPassword || fail "the prompt closed after a wrong password"

@@ -1,0 +1,98 @@
+# How the real windows behave for a user: modal windows, the keyboard focus, image buttons held
+# down, list-view selection and restoring from the tray.
+
+_wb_gone() { ! form_visible "$1"; }
+_wb_count() { [[ $(hwctl count "$1") == "$2" ]]; }
+_wb_show_cmd() { [[ $(hwctl info "$1" | awk '{print $3}') == "$2" ]]; }
+
+# _wb_strip FILE LEFT TOP: the pixels of a 60 x 3 strip along the top of a button, as text.
+_wb_strip() {
+    convert "$1" -crop "60x3+$(($2 + 18))+$(($3 + 1))" +repage -depth 8 txt:- | tail -n +2 |
+        awk '{print $3}'
+}
+
+scenario_the_password_prompt_is_modal_and_takes_keys_at_once() {
+    seed_quiet_start
+    start_hushwing
+    focus_control frmMainWin txtPassword
+    type_text "Secret1"
+    expect_eq "$(hwctl password-char frmMainWin txtPassword)" "*" "the password box's mask"
+    click_control frmMainWin cmdSetPassword
+    wait_for 10 form_visible frmMsg || fail "no message after Save Password"
+    key Return
+    wait_for 10 _wb_gone frmMsg || fail "the message box did not close with Enter"
+
+    click_control frmMainWin cmdExit
+    wait_for 10 form_visible frmPassword || fail "Exit did not ask for the password"
+    expect_eq "$(hwctl enabled frmMainWin)" 0 "main window enabled while the prompt is open"
+    # A second press on the main window's Exit reaches nothing: still one prompt.
+    click_control frmMainWin cmdExit
+    sleep 1
+    expect_eq "$(hwctl count frmPassword)" 1 "password prompts"
+    expect_eq "$(hwctl password-char frmPassword txtPassword)" "*" "the prompt's mask"
+
+    # Typed at once, without a click on the box: the box has the focus.
+    type_text "secret1"
+    key Return
+    wait_hushwing_exit 20 || fail "the right password typed into the prompt did not end the program"
+}
+
+scenario_cleanup_now_shows_its_pressed_picture_while_held() {
+    seed_quiet_start
+    start_hushwing
+    local l t w h pl pt dl dt
+    read -r l t w h <<<"$(hwctl rect frmMainWin cmdCleanup)"
+    read -r pl pt _ _ <<<"$(hwctl rect frmMainWin cmdProgramOptions)"  # pressed from the start
+    read -r dl dt _ _ <<<"$(hwctl rect frmMainWin cmdDisable)"         # raised
+    xdotool mousemove $((l + w / 2)) $((t + h / 2))
+    sleep 0.3
+    screenshot cleanup_up
+    xdotool mousedown 1
+    sleep 0.5
+    screenshot cleanup_held
+    xdotool mouseup 1
+    sleep 0.5
+    screenshot cleanup_released
+    local shots=$E2E_SHOTS
+    local raised pressed
+    raised=$(_wb_strip "$shots/cleanup_up.png" "$dl" "$dt")
+    pressed=$(_wb_strip "$shots/cleanup_up.png" "$pl" "$pt")
+    [[ "$raised" != "$pressed" ]] || fail "the raised and pressed pictures look alike here"
+    expect_eq "$(_wb_strip "$shots/cleanup_up.png" "$l" "$t")" "$raised" "Cleanup Now before the press"
+    expect_eq "$(_wb_strip "$shots/cleanup_held.png" "$l" "$t")" "$pressed" "Cleanup Now while held"
+    expect_eq "$(_wb_strip "$shots/cleanup_released.png" "$l" "$t")" "$raised" "Cleanup Now after the release"
+    hushwing_running || fail "Hushwing ended"
+}
+
+scenario_a_double_click_on_empty_space_in_the_blocking_log_opens_nothing() {
+    seed_quiet_start
+    printf '"1/1/2026 9:00:00 AM|Old - Microsoft Internet Explorer|old.example.com/x|URL|URL matched: example.com"\r\n' \
+        >"$(program_file filtered.log)"
+    start_hushwing
+    click_control frmMainWin cmdHistoryLog
+    wait_for 10 control_visible frmMainWin lvHistoryLog || fail "the Blocking Log panel did not show"
+    local l t w h
+    read -r l t w h <<<"$(hwctl rect frmMainWin lvHistoryLog)"
+    # The tab selected the only row; a double-click below it clears that selection first.
+    xdotool mousemove $((l + 40)) $((t + h - 30)) click --repeat 2 --delay 80 1
+    sleep 1.5
+    form_visible frmBlockReason && fail "a double-click on empty space opened the details"
+    # The row itself still opens them.
+    xdotool mousemove $((l + 40)) $((t + 27)) click --repeat 2 --delay 80 1
+    wait_for 10 form_visible frmBlockReason || fail "a double-click on the row opened nothing"
+    click_control frmBlockReason cmdCancel
+    wait_for 10 _wb_gone frmBlockReason || fail "Cancel did not close the details"
+}
+
+scenario_a_tray_press_restores_a_minimised_main_window() {
+    seed_quiet_start
+    start_hushwing
+    local hwnd
+    hwnd=$(hwctl find frmMainWin | awk '{print $1}')
+    # There is no taskbar here; its button minimises the window as this ShowWindow does.
+    hwctl show "$hwnd" 6 # SW_MINIMIZE
+    wait_for 10 _wb_show_cmd "$hwnd" 2 || fail "the window did not minimise: $(hwctl info "$hwnd")"
+    click_tray 1
+    wait_for 10 _wb_show_cmd "$hwnd" 1 || fail "a tray press left it minimised: $(hwctl info "$hwnd")"
+    form_visible frmMainWin || fail "the main window is not visible"
+}
