@@ -31,7 +31,14 @@ scenario_the_password_prompt_is_modal_and_takes_keys_at_once() {
     expect_eq "$(hwctl count frmPassword)" 1 "password prompts"
     expect_eq "$(hwctl password-char frmPassword txtPassword)" "*" "the prompt's mask"
 
-    # Typed at once, without a click on the box: the box has the focus.
+    # Typed at once, without a click on the box: the box has the focus. After the wrong
+    # password's message closes, the focus is back in the prompt's box.
+    type_text "wrong"
+    key Return
+    wait_for 10 form_visible frmMsg || fail "no message for a wrong password"
+    key Return
+    wait_for 10 _wb_gone frmMsg || fail "the message box did not close with Enter"
+    key BackSpace BackSpace BackSpace BackSpace BackSpace # the box keeps "wrong"
     type_text "secret1"
     key Return
     wait_hushwing_exit 20 || fail "the right password typed into the prompt did not end the program"
