@@ -63,7 +63,22 @@ void Control::SetText(std::string text) {
         return;
     }
     text_ = std::move(text);
+    selStart_ = 0;
+    selLength_ = 0;
     Notify(Change::Text);
+}
+
+void Control::SelectAllText() {
+    selStart_ = 0;
+    selLength_ = static_cast<int>(text_.size());
+    Notify(Change::TextSelection);
+}
+
+void Control::AcceptNativeText(std::string text) {
+    text_ = std::move(text);
+    // Typing leaves the caret after the text.
+    selStart_ = static_cast<int>(text_.size());
+    selLength_ = 0;
 }
 
 void Control::SetPicture(std::string picture) {

@@ -95,7 +95,8 @@ enum class Change {
     Focus,
     Timer,  // a timer switched on or off
     Scroll,
-    Enabled,  // any other control enabled or disabled
+    Enabled,        // any other control enabled or disabled
+    TextSelection,  // the selected range of a text box
 };
 
 class Form;
@@ -129,9 +130,14 @@ class Control {
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
 
-    // A text box's text.
+    // A text box's text. Setting it leaves nothing selected, as the edit control does.
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
+    // A text box's selected range, in characters.
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    // Selects the whole text, from its start over its full length.
+    void SelectAllText();
 
     // The word an image control holds: option word or button state word.
     const std::string& Tag() const { return tag_; }
@@ -174,7 +180,7 @@ class Control {
     int Interval() const { return interval_; }
 
     // Called by a host when the user changed the native control; no echo back to the host.
-    void AcceptNativeText(std::string text) { text_ = std::move(text); }
+    void AcceptNativeText(std::string text);
     void AcceptNativeSelection(int index) { selected_ = index; }
 
   private:
@@ -192,6 +198,8 @@ class Control {
     bool visible_;
     std::string caption_;
     std::string text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
     std::string tag_;
     std::string picture_;
     std::vector<std::string> items_;

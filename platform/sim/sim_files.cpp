@@ -15,6 +15,7 @@ bool SimFileSystem::ReplaceAll(const std::string& path, std::string_view bytes) 
     }
     files_[path] = std::string(bytes);
     ++writeCount_;
+    replaced_.push_back(path);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -26,12 +27,15 @@ class SimFileSystem final : public IFileSystem {
     void SetUnwritable(const std::string& path, bool unwritable);
     // Successful ReplaceAll and Append calls so far.
     int WriteCount() const { return writeCount_; }
+    // The paths of the successful ReplaceAll calls, in their order.
+    const std::vector<std::string>& Replaced() const { return replaced_; }
 
   private:
     std::map<std::string, std::string> files_;
     std::set<std::string> unreadable_;
     std::set<std::string> unwritable_;
     int writeCount_ = 0;
+    std::vector<std::string> replaced_;
 };
 
 }  // namespace hw

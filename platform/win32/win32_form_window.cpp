@@ -270,6 +270,12 @@ void Win32FormWindow::Update(Control& control, Change change) {
             EnableWindow(hwnd, control.Enabled() ? TRUE : FALSE);
             Repaint(control);
             break;
+        case Change::TextSelection:
+            if (kind == Kind::TextBox) {
+                SendMessageA(hwnd, EM_SETSEL, static_cast<WPARAM>(control.SelStart()),
+                             static_cast<LPARAM>(control.SelStart() + control.SelLength()));
+            }
+            break;
         case Change::Timer:
             break;
     }
@@ -595,6 +601,8 @@ bool Win32FormWindow::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, 
             control->AcceptNativeSelection(
                 static_cast<int>(SendMessageA(child, LB_GETCURSEL, 0, 0)));
             form_.Dispatch(*control, Event::Change);
+            // A choice by mouse or keyboard is the list box's click, as in the sim.
+            form_.Dispatch(*control, Event::Click);
             return true;
         }
         if (control->GetKind() == Kind::ListBox && code == LBN_DBLCLK) {
