@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "tests/unit/list_panels_fixture.h"
+
+namespace hw::test {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST_F(ListPanelsTest, FillShowsEachEntryWithoutMarksBesideItsKindAndSelectsTheFirst) {
+    state.colTitleFilter = {"^Free Offer$", "a$b", "^x", "x$", "^", "$", "^$", ""};
+    lists.FillTitleLists();
+    EXPECT_EQ(RowsOf("lvTitlesBlocked"), (Rows{{"Free Offer", "EXACTLY"},
+                                               {"ab", "CONTAINS"},
+                                               {"x", "BEGINS WITH"},
+                                               {"x", "ENDS WITH"},
+                                               {"", "BEGINS WITH"},
+                                               {"", "ENDS WITH"},
+                                               {"", "EXACTLY"},
+                                               {"", "CONTAINS"}}));
+    EXPECT_EQ(form["lvTitlesBlocked"].Selected(), 0);
+    EXPECT_EQ(form["lvTitlesAllowed"].RowCount(), 0);
+    EXPECT_EQ(form["lvTitlesAllowed"].Selected(), -1);
+}
+
+TEST_F(ListPanelsTest, FillEnablesASideWhileItsListHasEntriesCaptionsOnlyOnTheTitlePanel) {
+    state.colTitleFilter = {"t"};
+    state.colURLAllow = {"u"};
+    lists.FillTitleLists();
+    lists.FillURLLists();
+    for (const char* button : {"cmdAllowTitle", "cmdEditBlockedTitle", "cmdDeleteBlockedTitle",
+                               "cmdBlock", "cmdEditAllowed", "cmdDeleteAllowed"}) {
+        EXPECT_TRUE(form[button].Enabled()) << button;
+        EXPECT_TRUE(form[std::string("lab") + button].Enabled()) << button;
+    }
+    for (const char* button : {"cmdBlockTitle", "cmdEditAllowedTitle", "cmdDeleteAllowedTitle"}) {
+        EXPECT_FALSE(form[button].Enabled()) << button;
+        EXPECT_FALSE(form[std::string("lab") + button].Enabled()) << button;
+    }
+    for (const char* button : {"cmdAllow", "cmdEditBlocked", "cmdDeleteBlocked"}) {
+        EXPECT_FALSE(form[button].Enabled()) << button;
+        EXPECT_TRUE(form[std::string("lab") + button].Enabled()) << button;
+    }
+}
+
+struct MoveCase {
+    const char* button;
+    FilterListId from;
+    FilterListId to;
+    const char* fromView;
+    const char* toView;
+    const char* fromButton;  // a button of each side
+    const char* toButton;
+    const char* countLabel;
+    const char* count;
+};
+
+TEST_F(ListPanelsTest, MoveWritesTheReceivingFileFirstAndSwapsTheSidesButtons) {
+    const MoveCase cases[] = {
+        {"cmdAllowTitle", FilterListId::TitleFilter, FilterListId::TitleAllow, "lvTitlesBlocked",
+         "lvTitlesAllowed", "cmdDeleteBlockedTitle", "cmdEditAllowedTitle", "labStatsBlockedTitles",
+         "0"},
+        {"labcmdBlockTitle", FilterListId::TitleAllow, FilterListId::TitleFilter, "lvTitlesAllowed",
+         "lvTitlesBlocked", "cmdEditAllowedTitle", "cmdDeleteBlockedTitle", "labStatsBlockedTitles",
+         "1"},
+        {"cmdAllow", FilterListId::URLFilter, FilterListId::URLAllow, "lvURLsBlocked",
+         "lvURLsAllowed", "cmdDeleteBlocked", "cmdEditAllowed", "labStatsBlockedURLs", "0"},
+        {"labcmdBlock", FilterListId::URLAllow, FilterListId::URLFilter, "lvURLsAllowed",
+         "lvURLsBlocked", "cmdEditAllowed", "cmdDeleteBlocked", "labStatsBlockedURLs", "1"},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        for (FilterListId id : kFilterListIds) {
+            ListOf(state, id).clear();
+        }
+        ListOf(state, c.from) = {"^Only$"};
+        lists.FillTitleLists();
+        lists.FillURLLists();
+        ASSERT_FALSE(form[c.toButton].Enabled());
+        const std::size_t writesBefore = sim.files.Replaced().size();
+
+        sim::Click(form, c.button);
+
+        EXPECT_TRUE(ListOf(state, c.from).empty());
+        EXPECT_EQ(ListOf(state, c.to), FilterList{"^Only$"});
+        EXPECT_EQ(RowsOf(c.toView), (Rows{{"Only", "EXACTLY"}}));
+        EXPECT_EQ(form[c.toView].Selected(), 0);
+        EXPECT_EQ(form[c.fromView].RowCount(), 0);
+        for (const std::string prefix : {"", "lab"}) {
+            EXPECT_FALSE(form[prefix + c.fromButton].Enabled());
+            EXPECT_TRUE(form[prefix + c.toButton].Enabled());
+        }
+        const std::vector<std::string>& written = sim.files.Replaced();
+        ASSERT_EQ(written.size(), writesBefore + 2);
+        EXPECT_EQ(written[writesBefore], Path(ListFileName(c.to)));
+        EXPECT_EQ(written[writesBefore + 1], Path(ListFileName(c.from)));
+        EXPECT_EQ(FileList(ListFileName(c.to)), FilterList{"^Only$"});
+        EXPECT_TRUE(FileList(ListFileName(c.from)).empty());
+        EXPECT_EQ(form[c.countLabel].Caption(), c.count);
+    }
+}
+
+TEST_F(ListPanelsTest, AMovedEntryTheTargetHoldsStandsTwiceAndTheMovedOneIsSelected) {
+    state.colTitleFilter = {"dup", "q"};
+    state.colTitleAllow = {"a", "dup", "z"};
+    lists.FillTitleLists();
+    Select("lvTitlesBlocked", 0);
+    lists.MoveTitleToAllowed();
+    EXPECT_EQ(state.colTitleAllow, (FilterList{"a", "dup", "dup", "z"}));
+    EXPECT_EQ(TextsOf("lvTitlesAllowed"), (std::vector<std::string>{"a", "dup", "dup", "z"}));
+    EXPECT_EQ(form["lvTitlesAllowed"].Selected(), 2);
+    EXPECT_EQ(TextsOf("lvTitlesBlocked"), (std::vector<std::string>{"q"}));
+    EXPECT_TRUE(form["cmdAllowTitle"].Enabled());
+}
+
+TEST_F(ListPanelsTest, AReceivingFileThatCannotBeWrittenKeepsTheEntryInTheFileItLeft) {
+    sim.files.Put(Path("urlfilter.dat"), "\"a.com|b.com\"\r\n");
+    state.colURLFilter = {"a.com", "b.com"};
+    sim.files.SetUnwritable(Path("urlallow.dat"), true);
+    lists.FillURLLists();
+    Select("lvURLsBlocked", 1);
+    lists.MoveURLToAllowed();
+    EXPECT_EQ(state.colURLFilter, FilterList{"a.com"});
+    EXPECT_EQ(state.colURLAllow, FilterList{"b.com"});
+    EXPECT_TRUE(sim.files.Replaced().empty());
+    EXPECT_EQ(FileList("urlfilter.dat"), (FilterList{"a.com", "b.com"}));
+}
+
+struct DeleteCase {
+    const char* image;
+    bool clickCaption;
+    FilterListId list;
+    const char* view;
+    const char* countLabel;  // nullptr: an allowed list, no count changes
+    bool captionsFollow;
+};
+
+TEST_F(ListPanelsTest, DeleteRewritesTheFileSelectsTheNextAndEmptiesToDisabledButtons) {
+    const DeleteCase cases[] = {
+        {"cmdDeleteBlockedTitle", false, FilterListId::TitleFilter, "lvTitlesBlocked",
+         "labStatsBlockedTitles", true},
+        {"cmdDeleteAllowedTitle", true, FilterListId::TitleAllow, "lvTitlesAllowed", nullptr, true},
+        {"cmdDeleteBlocked", true, FilterListId::URLFilter, "lvURLsBlocked", "labStatsBlockedURLs",
+         false},
+        {"cmdDeleteAllowed", false, FilterListId::URLAllow, "lvURLsAllowed", nullptr, false},
+    };
+    for (const DeleteCase& c : cases) {
+        const std::string caption = std::string("lab") + c.image;
+        const std::string button = c.clickCaption ? caption : c.image;
+        SCOPED_TRACE(button);
+        const std::string file = ListFileName(c.list);
+        ListOf(state, c.list) = {"a", "b", "c"};
+        form["labStatsBlockedTitles"].SetCaption("7");
+        form["labStatsBlockedURLs"].SetCaption("7");
+        lists.FillTitleLists();
+        lists.FillURLLists();
+        Select(c.view, 1);
+
+        sim::Click(form, button);
+        EXPECT_EQ(ListOf(state, c.list), (FilterList{"a", "c"}));
+        EXPECT_EQ(TextsOf(c.view), (std::vector<std::string>{"a", "c"}));
+        EXPECT_EQ(form[c.view].Selected(), 1);
+        EXPECT_EQ(FileList(file), (FilterList{"a", "c"}));
+        EXPECT_EQ(sim.files.Replaced().back(), Path(file));
+        if (c.countLabel != nullptr) {
+            EXPECT_EQ(form[c.countLabel].Caption(), "2");
+        } else {
+            EXPECT_EQ(form["labStatsBlockedTitles"].Caption(), "7");
+            EXPECT_EQ(form["labStatsBlockedURLs"].Caption(), "7");
+        }
+
+        sim::Click(form, button);
+        sim::Click(form, button);
+        EXPECT_TRUE(ListOf(state, c.list).empty());
+        EXPECT_TRUE(FileList(file).empty());
+        EXPECT_FALSE(form[c.image].Enabled());
+        EXPECT_EQ(form[caption].Enabled(), !c.captionsFollow);
+        // Nothing is selected now: a further click changes nothing.
+        const std::size_t writes = sim.files.Replaced().size();
+        sim::Click(form, caption);
+        EXPECT_EQ(sim.files.Replaced().size(), writes);
+    }
+}
+
+TEST_F(ListPanelsTest, NoSelectionMovesAndDeletesNothing) {
+    state.colTitleFilter = {"a"};
+    state.colTitleAllow = {"b"};
+    state.colURLFilter = {"c"};
+    state.colURLAllow = {"d"};
+    lists.FillTitleLists();
+    lists.FillURLLists();
+    for (const char* view :
+         {"lvTitlesBlocked", "lvTitlesAllowed", "lvURLsBlocked", "lvURLsAllowed"}) {
+        Select(view, -1);
+    }
+    for (const char* button :
+         {"cmdAllowTitle", "cmdBlockTitle", "cmdAllow", "cmdBlock", "cmdDeleteBlockedTitle",
+          "cmdDeleteAllowedTitle", "cmdDeleteBlocked", "cmdDeleteAllowed"}) {
+        sim::Click(form, button);
+    }
+    EXPECT_EQ(state.colTitleFilter, FilterList{"a"});
+    EXPECT_EQ(state.colTitleAllow, FilterList{"b"});
+    EXPECT_EQ(state.colURLFilter, FilterList{"c"});
+    EXPECT_EQ(state.colURLAllow, FilterList{"d"});
+    EXPECT_TRUE(sim.files.Replaced().empty());
+}
+
+}  // namespace
+}  // namespace hw::test
