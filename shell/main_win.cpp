@@ -36,7 +36,10 @@ frmMainWin::frmMainWin(Platform& platform)
       lock_(*this, state_, platform),
       options_(*this, state_, platform.settings, platform.registry, platform.system),
       logPanel_(*this, state_, platform.files, log_, lists_, lock_),
-      panels_(*this, state_, logPanel_),
+      listPanels_(*this, state_, lists_),
+      addPanel_(*this, state_, lists_, platform.desktop, panels_, objActiveTextBox),
+      editPanel_(*this, state_, lists_, panels_, listPanels_, objActiveTextBox),
+      panels_(*this, logPanel_, listPanels_, addPanel_),
       tray_(*this, state_, platform.tray, platform.system) {
     BindBossKey();
     BindButton("cmdExit", [this] { ExitProgram(); });
@@ -210,7 +213,8 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
         lock_.chkAdultFilter_Click();
         return;
     }
-    if (logPanel_.HandleEvent(control, event)) {
+    if (logPanel_.HandleEvent(control, event) || addPanel_.OnEvent(control, event) ||
+        editPanel_.OnEvent(control, event)) {
         return;
     }
     if (event != ui::Event::Click) {
@@ -268,7 +272,7 @@ void frmMainWin::LogChanged() {
 
 void frmMainWin::URLListChanged() {
     if (Get("frmURLList").Visible()) {
-        panels_.FillURLLists();
+        listPanels_.FillURLLists();
     }
 }
 

@@ -13,7 +13,10 @@
 #include "engine/poll.h"
 #include "engine/program_state.h"
 #include "platform/platform.h"
+#include "shell/add_popup_panel.h"
 #include "shell/adult_lock.h"
+#include "shell/edit_panel.h"
+#include "shell/list_panels.h"
 #include "shell/log_panel.h"
 #include "shell/options.h"
 #include "shell/panels.h"
@@ -41,6 +44,9 @@ class frmMainWin : public skin::SkinnedForm, private IMainView {
     OptionsPanel& Options() { return options_; }
     LogPanel& LogView() { return logPanel_; }
     MainPanels& Panels() { return panels_; }
+    ListPanels& FilterListPanels() { return listPanels_; }
+    AddPopupPanel& AddPopup() { return addPanel_; }
+    EditPanel& Editor() { return editPanel_; }
     TraySwitch& Tray() { return tray_; }
 
     void ExitProgram();
@@ -86,6 +92,13 @@ class frmMainWin : public skin::SkinnedForm, private IMainView {
     AdultLock lock_;
     OptionsPanel options_;
     LogPanel logPanel_;
+    // The Add and Edit panels' box whose text the next option click carries.
+    ui::Control* objActiveTextBox = nullptr;
+    ListPanels listPanels_;
+    // The Add and Edit panels show themselves through the panel area, which is made after them
+    // (its Add tab opens the Add panel): they only keep the reference while being made.
+    AddPopupPanel addPanel_;
+    EditPanel editPanel_;
     MainPanels panels_;
     TraySwitch tray_;
 };

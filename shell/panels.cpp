@@ -2,30 +2,12 @@
 
 #include <array>
 
-#include "filterlists/filter_list.h"
-
 namespace hw {
 
 namespace {
 
 constexpr std::array<const char*, 5> kTabs = {"cmdProgramOptions", "cmdAddPopup", "cmdURLList",
                                               "cmdTitleList", "cmdHistoryLog"};
-
-// A list view shows entry i as item i: the text without its marks, then its match-kind word.
-std::vector<std::vector<std::string>> ListRows(const FilterList& list) {
-    std::vector<std::vector<std::string>> rows;
-    rows.reserve(list.size());
-    for (const std::string& entry : list) {
-        std::string text;
-        for (char c : entry) {
-            if (c != '^' && c != '$') {
-                text += c;
-            }
-        }
-        rows.push_back({std::move(text), std::string(MatchKindWord(GetMatchKind(entry)))});
-    }
-    return rows;
-}
 
 // Selects the first item, scrolls it into view and gives the view the focus; an empty view is
 // left alone.
@@ -41,23 +23,24 @@ void SelectFirstItem(ui::Control& view) {
 
 }  // namespace
 
-MainPanels::MainPanels(skin::SkinnedForm& form, ProgramState& state, LogPanel& logPanel)
-    : form_(form), state_(state), logPanel_(logPanel) {
+MainPanels::MainPanels(skin::SkinnedForm& form, LogPanel& logPanel, ListPanels& listPanels,
+                       AddPopupPanel& addPanel)
+    : form_(form), logPanel_(logPanel), listPanels_(listPanels), addPanel_(addPanel) {
     BindTab("cmdProgramOptions", [this] {
         HideAllPanels();
         form_.Get("frmProgramOptions").SetVisible(true);
     });
-    BindTab("cmdAddPopup", [this] { ShowAddPopupPanel(); });
+    BindTab("cmdAddPopup", [this] { addPanel_.ShowAddPopupPanel(); });
     BindTab("cmdTitleList", [this] {
         HideAllPanels();
-        FillTitleLists();
+        listPanels_.FillTitleLists();
         form_.Get("frmTitleList").SetVisible(true);
         SelectFirstItem(form_.Get("lvTitlesBlocked"));
         SelectFirstItem(form_.Get("lvTitlesAllowed"));
     });
     BindTab("cmdURLList", [this] {
         HideAllPanels();
-        FillURLLists();
+        listPanels_.FillURLLists();
         form_.Get("frmURLList").SetVisible(true);
         SelectFirstItem(form_.Get("lvURLsBlocked"));
         SelectFirstItem(form_.Get("lvURLsAllowed"));
@@ -111,21 +94,6 @@ void MainPanels::RaisePanelButtons() {
     for (const char* tab : kTabs) {
         skin::RaiseButton(form_.Get(tab));
     }
-}
-
-void MainPanels::ShowAddPopupPanel() {
-    HideAllPanels();
-    form_.Get("frmAddPopup").SetVisible(true);
-}
-
-void MainPanels::FillTitleLists() {
-    form_.Get("lvTitlesBlocked").SetRows(ListRows(state_.colTitleFilter));
-    form_.Get("lvTitlesAllowed").SetRows(ListRows(state_.colTitleAllow));
-}
-
-void MainPanels::FillURLLists() {
-    form_.Get("lvURLsBlocked").SetRows(ListRows(state_.colURLFilter));
-    form_.Get("lvURLsAllowed").SetRows(ListRows(state_.colURLAllow));
 }
 
 }  // namespace hw

@@ -3,31 +3,32 @@
 #include <string>
 #include <vector>
 
-#include "engine/program_state.h"
+#include "shell/add_popup_panel.h"
+#include "shell/list_panels.h"
 #include "shell/log_panel.h"
+#include "shell/panel_area.h"
 #include "shell/skin.h"
 
 namespace hw {
 
-class MainPanels {
+class MainPanels : public IPanelArea {
   public:
     // form: the main window, with the five tab buttons and the six panels.
-    MainPanels(skin::SkinnedForm& form, ProgramState& state, LogPanel& logPanel);
+    MainPanels(skin::SkinnedForm& form, LogPanel& logPanel, ListPanels& listPanels,
+               AddPopupPanel& addPanel);
 
-    void HideAllPanels();
-    void RaisePanelButtons();
+    void HideAllPanels() override;
+    void RaisePanelButtons() override;
     // Start-up: Program Options in front, its tab pressed.
     void ShowProgramOptions();
-    void ShowAddPopupPanel();
-    void FillTitleLists();
-    void FillURLLists();
 
   private:
     void BindTab(const char* tab, skin::SkinnedForm::Action click);
 
     skin::SkinnedForm& form_;
-    ProgramState& state_;
     LogPanel& logPanel_;
+    ListPanels& listPanels_;
+    AddPopupPanel& addPanel_;
     std::vector<std::string> tabsBeforePress_;
 };
 
