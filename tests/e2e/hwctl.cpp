@@ -5,12 +5,15 @@
 #include <io.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/browser_windows.h"
+#include "platform/win32/scoped_handle.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace {
@@ -27,6 +30,8 @@ const char* const kUsage =
     "  visible FORM CONTROL      1 when the control is visible, else 0\n"
     "  password-char FORM CONTROL  the character a text box shows for each typed one\n"
     "  controls FORM             NAME HWND VISIBLE LEFT TOP WIDTH HEIGHT per named control\n"
+    "  items FORM CONTROL        a list box's items, or a list view's rows (columns by tabs)\n"
+    "  item-rect FORM CONTROL N  LEFT TOP WIDTH HEIGHT of item N (0-based), screen coordinates\n"
     "  close FORM                posts WM_CLOSE to the form's window\n"
     "  list-browsers [--enumwindows]\n"
     "                            ENTRY<tab>HANDLE<tab>TITLE<tab>ADDRESS<tab>DOMAIN per browser\n"
@@ -115,6 +120,114 @@ std::string ReadText(HWND window) {
     SendMessageTimeoutA(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
                         SMTO_ABORTIFHUNG, 2000, &copied);
     return std::string(buffer.data(), copied < length ? copied : length);
+}
+
+// Memory in the process of another program's window, for the list-view messages that take a
+// pointer (the system copies none of theirs across processes).
+class RemoteMemory {
+  public:
+    RemoteMemory(HWND window, std::size_t size) : process_(OpenOwner(window)) {
+        if (process_.Valid()) {
+            address_ = VirtualAllocEx(process_.Get(), nullptr, size, MEM_COMMIT | MEM_RESERVE,
+                                      PAGE_READWRITE);
+        }
+    }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+    ~RemoteMemory() {
+        if (address_ != nullptr) {
+            VirtualFreeEx(process_.Get(), address_, 0, MEM_RELEASE);
+        }
+    }
+    bool Valid() const { return address_ != nullptr; }
+    char* At(std::size_t offset) const { return static_cast<char*>(address_) + offset; }
+    bool Write(std::size_t offset, const void* data, std::size_t size) const {
+        return WriteProcessMemory(process_.Get(), At(offset), data, size, nullptr) != FALSE;
+    }
+    bool Read(std::size_t offset, void* data, std::size_t size) const {
+        return ReadProcessMemory(process_.Get(), At(offset), data, size, nullptr) != FALSE;
+    }
+
+  private:
+    static HANDLE OpenOwner(HWND window) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(window, &pid);
+        return OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    }
+    hw::ScopedHandle process_;
+    void* address_ = nullptr;
+};
+
+bool IsListView(HWND control) {
+    char name[64] = {};
+    GetClassNameA(control, name, sizeof(name));
+    return lstrcmpiA(name, WC_LISTVIEWA) == 0;
+}
+
+int PrintItems(HWND control) {
+    if (!IsListView(control)) {
+        const LRESULT count = SendMessageA(control, LB_GETCOUNT, 0, 0);
+        // Read as UTF-16: Wine hands an ANSI caller in another process the wide text.
+        for (WPARAM i = 0; static_cast<LRESULT>(i) < count; ++i) {
+            std::vector<wchar_t> text(
+                static_cast<std::size_t>(SendMessageW(control, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+            SendMessageW(control, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            std::vector<char> ansi(text.size() * 2 + 1, '\0');
+            WideCharToMultiByte(CP_ACP, 0, text.data(), -1, ansi.data(),
+                                static_cast<int>(ansi.size()), nullptr, nullptr);
+            std::printf("%s\n", ansi.data());
+        }
+        return 0;
+    }
+    constexpr std::size_t kTextChars = 1024;
+    RemoteMemory memory(control, sizeof(LVITEMA) + kTextChars);
+    if (!memory.Valid()) {
+        return 1;
+    }
+    const HWND header = reinterpret_cast<HWND>(SendMessageA(control, LVM_GETHEADER, 0, 0));
+    const LRESULT columns = header != nullptr ? SendMessageA(header, HDM_GETITEMCOUNT, 0, 0) : 1;
+    const LRESULT rows = SendMessageA(control, LVM_GETITEMCOUNT, 0, 0);
+    for (LRESULT row = 0; row < rows; ++row) {
+        for (LRESULT column = 0; column < columns; ++column) {
+            LVITEMA item{};
+            item.iSubItem = static_cast<int>(column);
+            item.pszText = memory.At(sizeof(LVITEMA));
+            item.cchTextMax = static_cast<int>(kTextChars);
+            std::vector<char> text(kTextChars, '\0');
+            if (memory.Write(0, &item, sizeof(item))) {
+                SendMessageA(control, LVM_GETITEMTEXTA, static_cast<WPARAM>(row),
+                             reinterpret_cast<LPARAM>(memory.At(0)));
+                memory.Read(sizeof(LVITEMA), text.data(), kTextChars - 1);
+            }
+            std::printf("%s%s", column > 0 ? "\t" : "", text.data());
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
+int PrintItemRect(HWND control, int index) {
+    RECT r{};
+    if (IsListView(control)) {
+        RemoteMemory memory(control, sizeof(RECT));
+        r.left = LVIR_BOUNDS;
+        if (!memory.Valid() || !memory.Write(0, &r, sizeof(r)) ||
+            SendMessageA(control, LVM_GETITEMRECT, static_cast<WPARAM>(index),
+                         reinterpret_cast<LPARAM>(memory.At(0))) == 0 ||
+            !memory.Read(0, &r, sizeof(r))) {
+            return 1;
+        }
+    } else {
+        // Rows of one height from the top item down: no pointer crosses the processes.
+        const auto height = static_cast<LONG>(SendMessageA(control, LB_GETITEMHEIGHT, 0, 0));
+        const auto top = static_cast<LONG>(SendMessageA(control, LB_GETTOPINDEX, 0, 0));
+        GetClientRect(control, &r);
+        r.top = (index - top) * height;
+        r.bottom = r.top + height;
+    }
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return 0;
 }
 
 int ListBrowsers(bool enumWindows) {
@@ -233,6 +346,16 @@ int Run(const std::vector<std::string>& a) {
             return true;
         });
         return 0;
+    }
+    if ((command == "items" || command == "item-rect") && need(2)) {
+        HWND control = FindControl(a[1], a[2]);
+        if (control == nullptr) {
+            return 1;
+        }
+        if (command == "items") {
+            return PrintItems(control);
+        }
+        return need(3) ? PrintItemRect(control, std::atoi(a[3].c_str())) : 2;
     }
     if (command == "close" && need(1)) {
         HWND form = FindForm(a[1]);

@@ -1,0 +1,132 @@
+# The Add-popup, Title List, URL List and Edit panels driven by clicks and typing, checked in the
+# list files, in the poll and after a restart.
+
+_lp_entries() { tr -d '"\r' <"$(program_file "$1")" 2>/dev/null; }
+_lp_file_is() { [[ $(_lp_entries "$1") == "$2" ]]; }
+_lp_text_is() { [[ $(control_text frmMainWin "$1") == "$2" ]]; }
+_lp_gone() { ! form_visible "$1"; }
+
+# Clicks item N (0-based) of a list box or list view of the main window; a second argument
+# "double" double-clicks it.
+_lp_click_item() {
+    local rect l t w h
+    rect=$(hwctl item-rect frmMainWin "$1" "$2") || fail "no item $2 in $1"
+    read -r l t w h <<<"$rect"
+    if [[ "${3:-}" == double ]]; then
+        xdotool mousemove $((l + 20)) $((t + h / 2)) click --repeat 2 --delay 80 1
+    else
+        click_at $((l + 20)) $((t + h / 2))
+    fi
+}
+
+# The 0-based position of the line TEXT in a list control of the main window.
+_lp_index_of() {
+    hwctl items frmMainWin "$1" | awk -v want="$2" '$0 == want { print NR - 1; found = 1; exit }
+        END { exit found ? 0 : 1 }'
+}
+
+# Waits for the message box, checks its text and closes it with its Ok button.
+_lp_answer_message() {
+    wait_for 10 form_visible frmMsg || fail "no message box (wanted '$1')"
+    expect_eq "$(control_text frmMsg labMsg)" "$1" "message"
+    click_control frmMsg cmdOk
+    wait_for 10 _lp_gone frmMsg || fail "the message box stayed open"
+}
+
+_lp_quiet_start() {
+    seed_quiet_start
+    # Dynamic blocking off, so only the lists decide; no sound.
+    reg_add 'HKCU\Software\Hushwing\Blocking' Dynamic false
+    reg_add 'HKCU\Software\Hushwing\General' NotifyAural false
+    start_hushwing
+}
+
+scenario_add_popup_saves_a_chosen_browsers_domain_and_the_poll_closes_its_next_popup() {
+    printf '"b.example"\r\n' >"$(program_file urlfilter.dat)"
+    # Both open before start-up, so the poll knows them and leaves them alone.
+    fakebrowser --title "Shop - Microsoft Internet Explorer" --edit "http://www.shop.test/cart" \
+        --x 20 --y 780 --w 300 --h 200 \
+        --window --title "Ads - Netscape" --edit "http://pop.ads.example/x" \
+        --x 340 --y 780 --w 300 --h 200 >/dev/null
+    _lp_quiet_start
+
+    click_control frmMainWin cmdAddPopup
+    wait_for 10 control_visible frmMainWin lstPopupsList || fail "the Add panel did not show"
+    local row
+    row=$(_lp_index_of lstPopupsList Ads) || fail "Ads is not listed: $(hwctl items frmMainWin lstPopupsList)"
+    _lp_click_item lstPopupsList "$row"
+    wait_for 10 _lp_text_is txtDomain ads.example ||
+        fail "choosing the browser did not fill the domain: '$(control_text frmMainWin txtDomain)'"
+    expect_eq "$(control_text frmMainWin txtURLCustom)" pop.ads.example/x "address box"
+    expect_eq "$(control_text frmMainWin txtTitle)" Ads "title box"
+    screenshot add_popup_chosen
+
+    # Nothing ticked: the domain goes to the blocked URL list.
+    click_control frmMainWin labcmdAddPopupToBlock
+    _lp_answer_message "Popup added to blocking list"
+    wait_for 10 _lp_file_is urlfilter.dat 'ads.example|b.example' ||
+        fail "urlfilter.dat: $(_lp_entries urlfilter.dat)"
+    expect_eq "$(control_text frmMainWin labStatsBlockedURLs)" 2 "blocked URL entries"
+    expect_eq "$(control_text frmMainWin txtDomain)" "" "domain box after the save"
+
+    local popup
+    popup=$(fakebrowser --title "Next - Netscape" --edit "http://other.ads.example/p" \
+        --x 660 --y 780 --w 300 --h 200)
+    wait_for 10 fb_was_closed "$popup" || fail "the poll did not close a popup from the new domain"
+}
+
+scenario_list_panels_move_delete_and_edit_by_clicks_and_a_restart_shows_the_files() {
+    printf '"Alpha|Beta|Gamma"\r\n' >"$(program_file titlefilter.dat)"
+    printf '"Zed"\r\n' >"$(program_file titleallow.dat)"
+    printf '"a.example|b.example/path"\r\n' >"$(program_file urlfilter.dat)"
+    : >"$(program_file urlallow.dat)"
+    _lp_quiet_start
+
+    click_control frmMainWin cmdTitleList
+    wait_for 10 control_visible frmMainWin lvTitlesBlocked || fail "the Title List did not show"
+    # Beta to the allowed titles: the receiving file is written first, then the one it left.
+    _lp_click_item lvTitlesBlocked 1
+    click_control frmMainWin cmdAllowTitle
+    wait_for 10 _lp_file_is titleallow.dat 'Beta|Zed' || fail "titleallow.dat: $(_lp_entries titleallow.dat)"
+    wait_for 10 _lp_file_is titlefilter.dat 'Alpha|Gamma' || fail "titlefilter.dat: $(_lp_entries titlefilter.dat)"
+    # Alpha deleted by its caption label.
+    _lp_click_item lvTitlesBlocked 0
+    click_control frmMainWin labcmdDeleteBlockedTitle
+    wait_for 10 _lp_file_is titlefilter.dat 'Gamma' || fail "titlefilter.dat: $(_lp_entries titlefilter.dat)"
+    expect_eq "$(control_text frmMainWin labStatsBlockedTitles)" 1 "blocked title entries"
+    expect_eq "$(hwctl items frmMainWin lvTitlesBlocked)" $'Gamma\tCONTAINS' "blocked titles shown"
+
+    # Edit a.example: opened under the domain option; the URL option takes its text, wholly
+    # selected, so typing replaces it.
+    click_control frmMainWin cmdURLList
+    wait_for 10 control_visible frmMainWin lvURLsBlocked || fail "the URL List did not show"
+    _lp_click_item lvURLsBlocked 0 double
+    wait_for 10 control_visible frmMainWin txtEditDomain || fail "the Edit panel did not open"
+    expect_eq "$(control_text frmMainWin txtEditDomain)" a.example "domain box"
+    focus_control frmMainWin optEditURLCustom
+    wait_for 5 _lp_text_is txtEditURLCustom a.example || fail "the text did not follow the option"
+    type_text "c.example/ads"
+    wait_for 5 _lp_text_is txtEditURLCustom c.example/ads ||
+        fail "typing did not replace the text: '$(control_text frmMainWin txtEditURLCustom)'"
+    click_control frmMainWin cmdEditSave
+    _lp_answer_message "Popup blocked entry has been updated"
+    wait_for 10 _lp_file_is urlfilter.dat 'b.example/path|c.example/ads' ||
+        fail "urlfilter.dat: $(_lp_entries urlfilter.dat)"
+    wait_for 10 control_visible frmMainWin lvURLsBlocked || fail "the URL List did not come back"
+    screenshot list_panels_after_edit
+
+    click_control frmMainWin cmdExit
+    wait_hushwing_exit || fail "Exit did not end the program"
+    start_hushwing
+    click_control frmMainWin cmdTitleList
+    wait_for 10 control_visible frmMainWin lvTitlesBlocked || fail "the Title List did not show"
+    expect_eq "$(hwctl items frmMainWin lvTitlesBlocked)" $'Gamma\tCONTAINS' "blocked titles after the restart"
+    expect_eq "$(hwctl items frmMainWin lvTitlesAllowed)" $'Beta\tCONTAINS\nZed\tCONTAINS' \
+        "allowed titles after the restart"
+    click_control frmMainWin cmdURLList
+    wait_for 10 control_visible frmMainWin lvURLsBlocked || fail "the URL List did not show"
+    expect_eq "$(hwctl items frmMainWin lvURLsBlocked)" $'b.example/path\tCONTAINS\nc.example/ads\tCONTAINS' \
+        "blocked URLs after the restart"
+    click_control frmMainWin cmdExit
+    wait_hushwing_exit || fail "Exit did not end the program"
+}
