@@ -99,28 +99,19 @@ void AddPopupPanel::chkAllowPopup_Click() {
 void AddPopupPanel::AddPopupToDatabase() {
     const bool allow = skin::IsOn(form_["chkAllowPopup"]);
     const std::optional<MatchOption> option = options_.Selected();
-    if (!option) {
+    const std::optional<FilterEntry> entry = options_.EntryToSave("add");
+    if (!option || !entry) {
         return;
     }
-    const std::string text = TrimSpaces(options_.Box(*option).Text());
-    if (text.empty()) {
-        ShowMessage(form_.Host(), "Please enter " + std::string(EntryNoun(*option)) + " to add");
-        return;
-    }
-    if (EntryFileCannotHold(text)) {
-        ShowMessage(form_.Host(), kEntryFileCannotHoldMessage);
-        return;
-    }
-    const FilterEntry entry = BuildFilterEntry(*option, text);
     const FilterListId target = TargetList(*option, allow);
     FilterList& list = ListOf(state_, target);
-    if (IsInCollection(list, entry)) {
+    if (IsInCollection(list, *entry)) {
         ShowMessage(form_.Host(),
                     allow ? "Popup already in allow list" : "Popup already in blocking list");
         ShowAddPopupPanel();
         return;
     }
-    list.push_back(entry);
+    list.push_back(*entry);
     store_.ReorganiseCollection(list);
     store_.WriteFilterList(list, ListFileName(target));
     ShowMessage(form_.Host(), allow ? "Popup added to allow list" : "Popup added to blocking list");

@@ -107,17 +107,11 @@ void EditPanel::SaveEditedEntry() {
     if (!option || !source) {
         return;
     }
-    const std::string text = TrimSpaces(options_.Box(*option).Text());
-    if (text.empty()) {
-        ShowMessage(form_.Host(), "Please enter " + std::string(EntryNoun(*option)) +
-                                      (allow ? " to allow" : " to block"));
+    const std::optional<FilterEntry> built = options_.EntryToSave(allow ? "allow" : "block");
+    if (!built) {
         return;
     }
-    if (EntryFileCannotHold(text)) {
-        ShowMessage(form_.Host(), kEntryFileCannotHoldMessage);
-        return;
-    }
-    const FilterEntry entry = BuildFilterEntry(*option, text);
+    const FilterEntry& entry = *built;
     const FilterListId target = TargetList(*option, allow);
     FilterList& from = ListOf(state_, *source);
     FilterList& to = ListOf(state_, target);

@@ -167,6 +167,24 @@ std::optional<MatchOption> MatchOptionGroup::Selected() const {
     return std::nullopt;
 }
 
+std::optional<FilterEntry> MatchOptionGroup::EntryToSave(std::string_view purpose) const {
+    const std::optional<MatchOption> option = Selected();
+    if (!option) {
+        return std::nullopt;
+    }
+    const std::string text = TrimSpaces(Box(*option).Text());
+    if (text.empty()) {
+        ShowMessage(form_.Host(), "Please enter " + std::string(EntryNoun(*option)) + " to " +
+                                      std::string(purpose));
+        return std::nullopt;
+    }
+    if (EntryFileCannotHold(text)) {
+        ShowMessage(form_.Host(), kEntryFileCannotHoldMessage);
+        return std::nullopt;
+    }
+    return BuildFilterEntry(*option, text);
+}
+
 std::optional<MatchOption> MatchOptionGroup::OptionOf(const ui::Control& image) const {
     for (MatchOption option : kMatchOptions) {
         if (image.Name() == names_[Index(option)].image) {

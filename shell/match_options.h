@@ -72,6 +72,10 @@ class MatchOptionGroup {
     // into the chosen box, which becomes the active one, focused and wholly selected.
     void Click(MatchOption option);
     std::optional<MatchOption> Selected() const;
+    // The entry the selected option builds from its box; none, after the message a save shows
+    // instead, when the box is blank ("Please enter a title to " + purpose) or holds what a list
+    // file cannot carry.
+    std::optional<FilterEntry> EntryToSave(std::string_view purpose) const;
     std::optional<MatchOption> OptionOf(const ui::Control& image) const;
     ui::Control& Box(MatchOption option) const;
     ui::Control& Image(MatchOption option) const;

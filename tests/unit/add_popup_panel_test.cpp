@@ -25,15 +25,7 @@ class AddPopupPanelTest : public ListPanelsTest {
         return window;
     }
     // The selected option's name, and the names of the enabled boxes.
-    std::string Chosen() {
-        std::string chosen;
-        for (const char* option : kOptions) {
-            if (form[option].Tag() == "true") {
-                chosen += option;
-            }
-        }
-        return chosen;
-    }
+    std::string Chosen() { return TrueOnes(kOptions); }
     std::string EnabledBoxes() {
         std::string enabled;
         for (const char* box : kBoxes) {
@@ -43,13 +35,7 @@ class AddPopupPanelTest : public ListPanelsTest {
         }
         return enabled;
     }
-    Texts BoxTexts() {
-        Texts texts;
-        for (const char* box : kBoxes) {
-            texts.push_back(form[box].Text());
-        }
-        return texts;
-    }
+    Texts BoxTexts() { return TextsOfBoxes(kBoxes); }
     bool WhollySelected(const char* box) {
         return form[box].SelStart() == 0 &&
                form[box].SelLength() == static_cast<int>(form[box].Text().size());

@@ -40,22 +40,8 @@ class EditPanelTest : public ListPanelsTest {
             sim::Click(form, "chkEditAllow");
         }
     }
-    std::string Chosen() {
-        std::string chosen;
-        for (const char* option : kOptions) {
-            if (form[option].Tag() == "true") {
-                chosen += option;
-            }
-        }
-        return chosen;
-    }
-    Texts BoxTexts() {
-        Texts texts;
-        for (const char* box : kBoxes) {
-            texts.push_back(form[box].Text());
-        }
-        return texts;
-    }
+    std::string Chosen() { return TrueOnes(kOptions); }
+    Texts BoxTexts() { return TextsOfBoxes(kBoxes); }
     std::string Shown() {
         std::string shown;
         for (const char* panel : {"frmProgramOptions", "frmAddPopup", "frmFilterLog",

@@ -2,6 +2,7 @@
 // The main window's layout with only the list, Add and Edit panels behind it, over the sim.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,23 @@ class ListPanelsTest : public ::testing::Test {
         std::vector<std::string> texts;
         for (int i = 0; i < form[view].RowCount(); ++i) {
             texts.push_back(form[view].Row(i).at(0));
+        }
+        return texts;
+    }
+    // The names of the images that hold "true", run together.
+    std::string TrueOnes(std::span<const char* const> images) {
+        std::string on;
+        for (const char* image : images) {
+            if (form[image].Tag() == "true") {
+                on += image;
+            }
+        }
+        return on;
+    }
+    std::vector<std::string> TextsOfBoxes(std::span<const char* const> boxes) {
+        std::vector<std::string> texts;
+        for (const char* box : boxes) {
+            texts.push_back(form[box].Text());
         }
         return texts;
     }
