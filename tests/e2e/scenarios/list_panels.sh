@@ -38,6 +38,9 @@ _lp_quiet_start() {
     # Dynamic blocking off, so only the lists decide; no sound.
     reg_add 'HKCU\Software\Hushwing\Blocking' Dynamic false
     reg_add 'HKCU\Software\Hushwing\General' NotifyAural false
+    # Exit stores the options: no Run value, which would start the program with the next Wine
+    # session of a reused prefix.
+    reg_add 'HKCU\Software\Hushwing\General' LoadOnStartup false
     start_hushwing
 }
 
