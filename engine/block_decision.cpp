@@ -1,6 +1,13 @@
 #include "engine/block_decision.h"
 
+#include <utility>
+
 namespace hw {
+
+void FilterMatchers::SetFolding(CaseFolding folding) {
+    folding_ = std::move(folding);
+    Invalidate();
+}
 
 void FilterMatchers::Invalidate() {
     for (Slot& slot : slots_) {
@@ -13,7 +20,7 @@ const ListMatcher& FilterMatchers::Get(int index, const std::vector<std::string>
     const bool same = slot.valid && slot.data == list.data() && slot.size == list.size() &&
                       (list.empty() || (slot.first == list.front() && slot.last == list.back()));
     if (!same) {
-        slot.matcher = ListMatcher(list);
+        slot.matcher = ListMatcher(list, folding_);
         slot.valid = true;
         slot.data = list.data();
         slot.size = list.size();

@@ -19,6 +19,8 @@ class FilterMatchers {
     const ListMatcher& titleAllow(const std::vector<std::string>& list) { return Get(3, list); }
     // Every re-sort, move, delete or edit of a list calls this.
     void Invalidate();
+    // Start-up gives the system's code page folding; until then code page 1252's applies.
+    void SetFolding(CaseFolding folding);
 
   private:
     struct Slot {
@@ -33,6 +35,7 @@ class FilterMatchers {
     };
     const ListMatcher& Get(int slot, const std::vector<std::string>& list);
     Slot slots_[4];
+    CaseFolding folding_;
 };
 
 struct DecisionOptions {

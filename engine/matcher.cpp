@@ -1,7 +1,5 @@
 #include "engine/matcher.h"
 
-#include "platform/cp1252.h"
-
 #include <algorithm>
 #include <numeric>
 
@@ -10,21 +8,6 @@ namespace hw {
 namespace {
 
 constexpr std::uint32_t kNoNode = 0xFFFFFFFFu;
-
-unsigned char Fold(char c) {
-    return LowerCp1252(static_cast<unsigned char>(c));
-}
-
-std::string FoldText(std::string_view text) {
-    std::string folded(text.size(), '\0');
-    std::transform(text.begin(), text.end(), folded.begin(),
-                   [](char c) { return static_cast<char>(Fold(c)); });
-    return folded;
-}
-
-bool EqualFolded(char a, char b) {
-    return Fold(a) == Fold(b);
-}
 
 struct ParsedEntry {
     bool anchorStart = false;
@@ -46,28 +29,36 @@ ParsedEntry Parse(std::string_view entry) {
 
 }  // namespace
 
-bool MatchFilterEntry(std::string_view entry, std::string_view text) {
+bool MatchFilterEntry(std::string_view entry, std::string_view text, const CaseFolding& folding) {
     const ParsedEntry e = Parse(entry);
-    const std::string_view body = e.body;
-    if (body.size() > text.size()) {
+    if (e.body.size() > text.size()) {
         return false;
     }
+    const std::string body = folding.Fold(e.body);
+    const std::string folded = folding.Fold(text);
+    std::vector<char> starts;
+    if (folding.DoubleByte()) {
+        folding.CharacterStarts(text, starts);
+    }
+    const auto foundAt = [&](std::size_t pos) {
+        return folded.compare(pos, body.size(), body) == 0 &&
+               (starts.empty() || (starts[pos] != 0 && starts[pos + body.size()] != 0));
+    };
     if (e.anchorStart && e.anchorEnd) {
-        return body.size() == text.size() &&
-               std::equal(body.begin(), body.end(), text.begin(), EqualFolded);
+        return body.size() == text.size() && foundAt(0);
     }
     if (e.anchorStart) {
-        return std::equal(body.begin(), body.end(), text.begin(), EqualFolded);
+        return foundAt(0);
     }
     if (e.anchorEnd) {
-        return std::equal(body.begin(), body.end(),
-                          text.end() - static_cast<std::ptrdiff_t>(body.size()), EqualFolded);
+        return foundAt(text.size() - body.size());
     }
-    if (body.empty()) {
-        return true;
+    for (std::size_t pos = 0; pos + body.size() <= text.size(); ++pos) {
+        if (foundAt(pos)) {
+            return true;
+        }
     }
-    return std::search(text.begin(), text.end(), body.begin(), body.end(), EqualFolded) !=
-           text.end();
+    return false;
 }
 
 std::uint32_t ListMatcher::Trie::Child(std::uint32_t node, unsigned char c) const {
@@ -157,7 +148,8 @@ ListMatcher::Trie ListMatcher::BuildTrie(const std::vector<std::string>& keys,
     return trie;
 }
 
-ListMatcher::ListMatcher(const std::vector<std::string>& entries) {
+ListMatcher::ListMatcher(const std::vector<std::string>& entries, const CaseFolding& folding)
+    : folding_(folding) {
     std::size_t total = 0;
     for (const std::string& entry : entries) {
         total += entry.size();
@@ -175,16 +167,16 @@ ListMatcher::ListMatcher(const std::vector<std::string>& entries) {
         const ParsedEntry e = Parse(entries[i]);
         const auto position = static_cast<std::uint32_t>(i + 1);
         if (e.anchorStart) {
-            anchoredKeys.push_back(FoldText(e.body));
+            anchoredKeys.push_back(folding_.Fold(e.body));
             anchoredPos.push_back(position);
             anchoredExact.push_back(e.anchorEnd);
         } else if (e.anchorEnd) {
-            std::string key = FoldText(e.body);
+            std::string key = folding_.Fold(e.body);
             std::reverse(key.begin(), key.end());
             endsKeys.push_back(std::move(key));
             endsPos.push_back(position);
         } else {
-            containsKeys.push_back(FoldText(e.body));
+            containsKeys.push_back(folding_.Fold(e.body));
             containsPos.push_back(position);
         }
     }
@@ -194,6 +186,12 @@ ListMatcher::ListMatcher(const std::vector<std::string>& entries) {
     found_.assign(contains_.NodeCount(), 0);
     for (std::size_t k = 0; k < terminal.size(); ++k) {
         found_[terminal[k]] = std::max(found_[terminal[k]], containsPos[k]);
+    }
+    const bool doubleByte = folding_.DoubleByte();
+    if (doubleByte) {
+        own_ = found_;
+        depth_.assign(contains_.NodeCount(), 0);
+        output_.assign(contains_.NodeCount(), kNoNode);
     }
     // Breadth-first order puts every node after its parent and after its failure target's
     // parent, so one pass sets both the links and the inherited positions.
@@ -213,6 +211,10 @@ ListMatcher::ListMatcher(const std::vector<std::string>& entries) {
             }
             fail_[v] = target;
             found_[v] = std::max(found_[v], found_[target]);
+            if (doubleByte) {
+                depth_[v] = depth_[u] + 1;
+                output_[v] = target != 0 && own_[target] != 0 ? target : output_[target];
+            }
         }
     }
 
@@ -235,10 +237,13 @@ std::optional<std::size_t> ListMatcher::LastMatch(std::string_view text) const {
     if (size() == 0) {
         return std::nullopt;
     }
+    if (folding_.DoubleByte()) {
+        return LastMatchDoubleByte(text);
+    }
     std::uint32_t best = found_[0];
     std::uint32_t state = 0;
     for (const char ch : text) {
-        const unsigned char c = Fold(ch);
+        const unsigned char c = folding_.LowerByte(static_cast<unsigned char>(ch));
         std::uint32_t next = contains_.Child(state, c);
         while (next == kNoNode && state != 0) {
             state = fail_[state];
@@ -252,7 +257,7 @@ std::optional<std::size_t> ListMatcher::LastMatch(std::string_view text) const {
     best = std::max(best, beginsLast_[0]);
     bool wholeText = true;
     for (const char ch : text) {
-        node = anchored_.Child(node, Fold(ch));
+        node = anchored_.Child(node, folding_.LowerByte(static_cast<unsigned char>(ch)));
         if (node == kNoNode) {
             wholeText = false;
             break;
@@ -266,11 +271,75 @@ std::optional<std::size_t> ListMatcher::LastMatch(std::string_view text) const {
     node = 0;
     best = std::max(best, endsLast_[0]);
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        node = ends_.Child(node, Fold(*it));
+        node = ends_.Child(node, folding_.LowerByte(static_cast<unsigned char>(*it)));
         if (node == kNoNode) {
             break;
         }
         best = std::max(best, endsLast_[node]);
+    }
+
+    if (best == 0) {
+        return std::nullopt;
+    }
+    return best - 1;
+}
+
+// The same three searches over the folded text, each match counted only when it starts and ends
+// on a character.
+std::optional<std::size_t> ListMatcher::LastMatchDoubleByte(std::string_view text) const {
+    const std::string folded = folding_.Fold(text);
+    std::vector<char> starts;
+    folding_.CharacterStarts(text, starts);
+    const std::size_t n = folded.size();
+
+    std::uint32_t best = own_[0];  // an empty entry matches everywhere
+    std::uint32_t state = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(folded[i]);
+        std::uint32_t next = contains_.Child(state, c);
+        while (next == kNoNode && state != 0) {
+            state = fail_[state];
+            next = contains_.Child(state, c);
+        }
+        state = next == kNoNode ? 0 : next;
+        if (starts[i + 1] == 0) {
+            continue;
+        }
+        std::uint32_t node = own_[state] != 0 ? state : output_[state];
+        for (; node != kNoNode && node != 0; node = output_[node]) {
+            if (starts[i + 1 - depth_[node]] != 0) {
+                best = std::max(best, own_[node]);
+            }
+        }
+    }
+
+    std::uint32_t node = 0;
+    best = std::max(best, beginsLast_[0]);
+    bool wholeText = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        node = anchored_.Child(node, static_cast<unsigned char>(folded[i]));
+        if (node == kNoNode) {
+            wholeText = false;
+            break;
+        }
+        if (starts[i + 1] != 0) {
+            best = std::max(best, beginsLast_[node]);
+        }
+    }
+    if (wholeText) {
+        best = std::max(best, exactLast_[node]);
+    }
+
+    node = 0;
+    best = std::max(best, endsLast_[0]);
+    for (std::size_t k = 0; k < n; ++k) {
+        node = ends_.Child(node, static_cast<unsigned char>(folded[n - 1 - k]));
+        if (node == kNoNode) {
+            break;
+        }
+        if (starts[n - 1 - k] != 0) {
+            best = std::max(best, endsLast_[node]);
+        }
     }
 
     if (best == 0) {

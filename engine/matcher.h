@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/case_folding.h"
+
 namespace hw {
 
 // Filter entries and how they match a title or an address.
@@ -16,11 +18,13 @@ namespace hw {
 // for itself, "\" and "|" included, so no entry is a pattern and none is ever rejected. An empty
 // body (the entries "", "^" and "$") matches every text; "^$" matches only the empty text.
 //
-// Case is ignored by folding bytes of the ANSI code page: A-Z, the Windows-1252 letters
-// 0xC0-0xDE (not 0xD7, the multiplication sign), and the pairs Š/š, Œ/œ, Ž/ž, Ÿ/ÿ.
+// Case is ignored through the folding of the system's ANSI code page (code page 1252's unless
+// one is given). On a double-byte code page a match starts and ends between characters, never
+// between a lead byte and its trail byte.
 
 // True when the entry matches the text.
-bool MatchFilterEntry(std::string_view entry, std::string_view text);
+bool MatchFilterEntry(std::string_view entry, std::string_view text,
+                      const CaseFolding& folding = CaseFolding());
 
 // One filter list compiled for the poll. Build it whenever the list changes (re-sort, move,
 // delete, edit), not on every tick; a query then costs about the length of the text, whatever
@@ -30,7 +34,8 @@ bool MatchFilterEntry(std::string_view entry, std::string_view text);
 class ListMatcher {
   public:
     ListMatcher() = default;  // an empty list: matches nothing
-    explicit ListMatcher(const std::vector<std::string>& entries);
+    explicit ListMatcher(const std::vector<std::string>& entries,
+                         const CaseFolding& folding = CaseFolding());
 
     // Position (0-based, list order) of the last entry that matches the text, or none. The last
     // match names the block reason, as the entries are tried in list order and each overwrites.
@@ -57,6 +62,7 @@ class ListMatcher {
     };
     static Trie BuildTrie(const std::vector<std::string>& keys,
                           std::vector<std::uint32_t>& terminal);
+    std::optional<std::size_t> LastMatchDoubleByte(std::string_view text) const;
 
     // Payloads are 1-based list positions so that 0 means none and max() picks the later entry.
     std::string text_;                   // the entries, one after the other
@@ -69,6 +75,14 @@ class ListMatcher {
     std::vector<std::uint32_t> exactLast_;
     Trie ends_;  // folded, reversed bodies of "...$" entries
     std::vector<std::uint32_t> endsLast_;
+
+    CaseFolding folding_;
+    // Double-byte code pages only, where a match must also start on a character: per node of
+    // contains_, its depth, the last position of the entries ending exactly there, and the next
+    // node on its failure chain where some entry ends.
+    std::vector<std::uint32_t> depth_;
+    std::vector<std::uint32_t> own_;
+    std::vector<std::uint32_t> output_;
 };
 
 }  // namespace hw

@@ -80,7 +80,8 @@ void frmMainWin::Form_Load() {
     }
     // 4. Options.
     options_.LoadOptions();
-    // 5. The lists, in their order.
+    // 5. The lists, in their order, matched in the system's own code page.
+    state_.matchers.SetFolding(CaseFolding::FromLocale(platform_.locale));
     lists_.LoadLists();
     // 6. Tray icon.
     tray_.AddTrayIcon();

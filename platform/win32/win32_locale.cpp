@@ -50,4 +50,8 @@ std::string Win32Locale::Lower(std::string_view text) const {
     return lower;
 }
 
+bool Win32Locale::IsLeadByte(unsigned char byte) const {
+    return IsDBCSLeadByte(byte) != FALSE;
+}
+
 }  // namespace hw

@@ -3,11 +3,12 @@
 
 namespace hw {
 
-// The user's locale through CompareStringA and CharLowerBuffA (ANSI code page).
+// The user's locale through CompareStringA, CharLowerBuffA and IsDBCSLeadByte (ANSI code page).
 class Win32Locale final : public ILocale {
   public:
     int CompareNoCase(std::string_view a, std::string_view b) const override;
     std::string Lower(std::string_view text) const override;
+    bool IsLeadByte(unsigned char byte) const override;
 };
 
 }  // namespace hw

@@ -24,6 +24,7 @@ class CountingLocale final : public ILocale {
         return inner.CompareNoCase(a, b);
     }
     std::string Lower(std::string_view text) const override { return inner.Lower(text); }
+    bool IsLeadByte(unsigned char byte) const override { return inner.IsLeadByte(byte); }
     SimLocale inner;
     mutable long compares = 0;
 };
