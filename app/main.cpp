@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "platform/platform.h"
+#include "platform/user_copy_files.h"
 #include "platform/win32/win32_browser.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_desktop.h"
@@ -35,8 +36,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     hw::Win32Registry registry;
     hw::Win32Shell shell;
     hw::Win32UrlCache urlCache;
-    hw::Win32FileSystem files;
     hw::Win32SystemInfo system("Hushwing");
+    hw::Win32FileSystem diskFiles;
+    // The list files, the log and the settings file move to a per-user copy when their own
+    // folder refuses a standard user's write.
+    hw::UserCopyFiles files(diskFiles, hw::UserCopyFolder(system));
     hw::Win32Clock clock;
     hw::Win32Random random;
     hw::Win32Locale locale;

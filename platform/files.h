@@ -18,6 +18,8 @@ class IFileSystem {
     virtual bool Append(const std::string& path, std::string_view bytes) = 0;
     virtual bool Exists(const std::string& path) const = 0;
     virtual bool Remove(const std::string& path) = 0;
+    // Makes the folder (its parent must exist); true when it exists afterwards.
+    virtual bool CreateFolder(const std::string& path) = 0;
 };
 
 // Joins a folder and a file name with the platform's separator.

@@ -22,6 +22,8 @@ class ISystemInfo {
     virtual VersionNumbers Version() const = 0;
     // System directory; empty when the call fails.
     virtual std::string SystemDirectory() const = 0;
+    // The user's local application data folder; empty when the system names none.
+    virtual std::string LocalAppDataFolder() const = 0;
 };
 
 }  // namespace hw

@@ -2,6 +2,14 @@
 
 namespace hw {
 
+bool SimFileSystem::Refuses(const std::string& path) const {
+    if (unwritable_.count(path) != 0) {
+        return true;
+    }
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash != std::string::npos && unwritableFolders_.count(path.substr(0, slash)) != 0;
+}
+
 std::optional<std::string> SimFileSystem::ReadAll(const std::string& path) const {
     if (unreadable_.count(path) != 0) {
         return std::nullopt;
@@ -10,7 +18,7 @@ std::optional<std::string> SimFileSystem::ReadAll(const std::string& path) const
 }
 
 bool SimFileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
-    if (unwritable_.count(path) != 0) {
+    if (Refuses(path)) {
         return false;
     }
     files_[path] = std::string(bytes);
@@ -20,7 +28,7 @@ bool SimFileSystem::ReplaceAll(const std::string& path, std::string_view bytes) 
 }
 
 bool SimFileSystem::Append(const std::string& path, std::string_view bytes) {
-    if (unwritable_.count(path) != 0) {
+    if (Refuses(path)) {
         return false;
     }
     files_[path].append(bytes);
@@ -33,10 +41,21 @@ bool SimFileSystem::Exists(const std::string& path) const {
 }
 
 bool SimFileSystem::Remove(const std::string& path) {
-    if (unwritable_.count(path) != 0) {
+    if (Refuses(path)) {
         return false;
     }
     return files_.erase(path) != 0;
+}
+
+bool SimFileSystem::CreateFolder(const std::string& path) {
+    if (folders_.count(path) != 0) {
+        return true;
+    }
+    if (Refuses(path)) {
+        return false;
+    }
+    folders_.insert(path);
+    return true;
 }
 
 void SimFileSystem::Put(const std::string& path, std::string_view bytes) {
@@ -64,6 +83,14 @@ void SimFileSystem::SetUnwritable(const std::string& path, bool unwritable) {
         unwritable_.insert(path);
     } else {
         unwritable_.erase(path);
+    }
+}
+
+void SimFileSystem::SetUnwritableFolder(const std::string& folder, bool unwritable) {
+    if (unwritable) {
+        unwritableFolders_.insert(folder);
+    } else {
+        unwritableFolders_.erase(folder);
     }
 }
 

@@ -10,7 +10,7 @@
 namespace hw {
 
 // In-memory files keyed by exact path, with knobs for the failures tests need: a locked file that
-// cannot be read, and a file whose writes fail and leave its old content.
+// cannot be read, a file whose writes fail and leave its old content, and a read-only folder.
 class SimFileSystem final : public IFileSystem {
   public:
     std::optional<std::string> ReadAll(const std::string& path) const override;
@@ -18,6 +18,7 @@ class SimFileSystem final : public IFileSystem {
     bool Append(const std::string& path, std::string_view bytes) override;
     bool Exists(const std::string& path) const override;
     bool Remove(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
 
     // Test set-up and inspection; neither counts as a write nor honours the knobs.
     void Put(const std::string& path, std::string_view bytes);
@@ -25,6 +26,8 @@ class SimFileSystem final : public IFileSystem {
 
     void SetUnreadable(const std::string& path, bool unreadable);
     void SetUnwritable(const std::string& path, bool unwritable);
+    // Refuses every write, removal and new folder directly inside the folder.
+    void SetUnwritableFolder(const std::string& folder, bool unwritable);
     // Successful ReplaceAll and Append calls so far.
     int WriteCount() const { return writeCount_; }
     // The paths of the successful ReplaceAll calls, in their order.
@@ -34,6 +37,9 @@ class SimFileSystem final : public IFileSystem {
     std::map<std::string, std::string> files_;
     std::set<std::string> unreadable_;
     std::set<std::string> unwritable_;
+    std::set<std::string> unwritableFolders_;
+    std::set<std::string> folders_;
+    bool Refuses(const std::string& path) const;
     int writeCount_ = 0;
     std::vector<std::string> replaced_;
 };

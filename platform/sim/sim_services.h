@@ -134,11 +134,13 @@ class SimSystemInfo : public ISystemInfo {
     std::string ApplicationTitle() const override { return title; }
     VersionNumbers Version() const override { return version; }
     std::string SystemDirectory() const override { return systemDirectory; }
+    std::string LocalAppDataFolder() const override { return localAppData; }
     std::string programFolder = "C:\\Hushwing";
     std::string fileName = "Hushwing";
     std::string title = "Hushwing";
     VersionNumbers version{1, 0, 0};
     std::string systemDirectory = "C:\\WINDOWS\\system32";
+    std::string localAppData = "C:\\Users\\user\\AppData\\Local";
 };
 
 class SimClock : public IClock {

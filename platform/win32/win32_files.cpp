@@ -100,4 +100,12 @@ bool Win32FileSystem::Remove(const std::string& path) {
     return DeleteFileA(path.c_str()) != FALSE;
 }
 
+bool Win32FileSystem::CreateFolder(const std::string& path) {
+    if (CreateDirectoryA(path.c_str(), nullptr) != FALSE) {
+        return true;
+    }
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 }  // namespace hw

@@ -11,6 +11,7 @@ class Win32FileSystem final : public IFileSystem {
     bool Append(const std::string& path, std::string_view bytes) override;
     bool Exists(const std::string& path) const override;
     bool Remove(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
 };
 
 }  // namespace hw

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_sysinfo.h"
 
+#include <shlobj.h>
 #include <windows.h>
 
 #include <utility>
@@ -68,6 +69,15 @@ std::string Win32SystemInfo::SystemDirectory() const {
         return {};
     }
     return std::string(buffer, length);
+}
+
+std::string Win32SystemInfo::LocalAppDataFolder() const {
+    char buffer[MAX_PATH] = {};
+    if (FAILED(
+            SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, buffer))) {
+        return {};
+    }
+    return buffer;
 }
 
 }  // namespace hw

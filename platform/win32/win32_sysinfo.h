@@ -3,7 +3,8 @@
 
 namespace hw {
 
-// The running program's path and version resource, and the system directory.
+// The running program's path and version resource, the system directory and the user's local
+// application data folder.
 class Win32SystemInfo final : public ISystemInfo {
   public:
     explicit Win32SystemInfo(std::string applicationTitle);
@@ -13,6 +14,7 @@ class Win32SystemInfo final : public ISystemInfo {
     // FILEVERSION a, b, c, d gives a.b.d: the revision is the fourth number; 0.0.0 without one.
     VersionNumbers Version() const override;
     std::string SystemDirectory() const override;
+    std::string LocalAppDataFolder() const override;
 
   private:
     std::string title_;

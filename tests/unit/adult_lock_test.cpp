@@ -39,6 +39,7 @@ class InterruptedFiles final : public IFileSystem {
     }
     bool Exists(const std::string& path) const override { return inner_.Exists(path); }
     bool Remove(const std::string& path) override { return inner_.Remove(path); }
+    bool CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
 
     std::function<void()> duringNextWrite;
     int writes = 0;

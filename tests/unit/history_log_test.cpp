@@ -35,6 +35,7 @@ class FlakyFiles : public IFileSystem {
     }
     bool Exists(const std::string& path) const override { return inner_.Exists(path); }
     bool Remove(const std::string& path) override { return inner_.Remove(path); }
+    bool CreateFolder(const std::string& path) override { return inner_.CreateFolder(path); }
 
     int appendsLeft = -1;  // appends that still succeed; -1 every one
     // Runs once, inside the next write to a path holding hookPath.
