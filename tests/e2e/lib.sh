@@ -234,6 +234,29 @@ program_file() { echo "$HW_INSTALL_DIR/$1"; }
 # system_file NAME: the unix path of a file in the system directory C:\windows\system32.
 system_file() { echo "$WINEPREFIX/drive_c/windows/system32/$1"; }
 
+# user_copy_file [NAME]: the unix path of the per-user copy folder (Hushwing under the local
+# application data folder), or of a file in it.
+user_copy_file() { echo "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Hushwing${1:+/$1}"; }
+
+# read_only DIR: makes a folder read-only to Wine too. The tests run as root, and Wine as root
+# writes through Unix permissions, so only a read-only bind mount stops it. Undone between
+# scenarios by release_read_only.
+read_only() {
+    mount --bind "$1" "$1" || fail "cannot bind $1"
+    echo "$1" >>"$E2E_TMP/read-only"
+    mount -o remount,bind,ro "$1" || fail "cannot make $1 read-only"
+}
+
+# release_read_only: undoes every read_only of this run, last first.
+release_read_only() {
+    [[ -f "$E2E_TMP/read-only" ]] || return 0
+    local dir
+    while read -r dir; do
+        umount "$dir" 2>/dev/null || umount -l "$dir" 2>/dev/null || true
+    done < <(tac "$E2E_TMP/read-only")
+    rm -f "$E2E_TMP/read-only"
+}
+
 # --- fake browsers -------------------------------------------------------------------------
 
 # fakebrowser OPTIONS...: opens fake browser windows (see tests/e2e/fakebrowser.cpp for the
@@ -265,6 +288,14 @@ fb_was_closed() { grep -q "^close $1\$" "$(fb_log "$1")"; }
 # fb_destroyed HWND: true when the window has been destroyed.
 fb_destroyed() { grep -q "^destroyed $1\$" "$(fb_log "$1")"; }
 
+# focus_at X Y HWND: a real click inside the window makes it the foreground (windowfocus does
+# not under Wine).
+focus_at() {
+    click_at "$1" "$2"
+    wait_for 5 _is_foreground "$3" || fail "window $3 did not come to the foreground"
+}
+_is_foreground() { [[ $(hwctl foreground | awk '{print $1}') == "$1" ]]; }
+
 # window_exists HWND: true while the window exists.
 window_exists() { [[ $(hwctl info "$1" | awk '{print $1}') == 1 ]]; }
 
@@ -285,9 +316,11 @@ kill_started() {
     : >"$E2E_PIDS"
 }
 
-# reset_program_state: fresh program folder, no settings, no enciphered settings file.
+# reset_program_state: fresh program folder, no settings, no enciphered settings file, no
+# per-user copies.
 reset_program_state() {
-    rm -rf "$HW_INSTALL_DIR"
+    release_read_only
+    rm -rf "$HW_INSTALL_DIR" "$(user_copy_file)"
     mkdir -p "$HW_INSTALL_DIR"
     if [[ -d "$REPO/dist/Hushwing" ]]; then
         cp -r "$REPO/dist/Hushwing/." "$HW_INSTALL_DIR/"

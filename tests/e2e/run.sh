@@ -133,6 +133,7 @@ cleanup() {
     trap - EXIT INT TERM
     # shellcheck source=/dev/null
     [[ -n "${LIB_LOADED:-}" ]] && kill_started
+    [[ -n "${LIB_LOADED:-}" ]] && release_read_only
     if ((PREFIX_STARTED)); then
         wineserver -k 2>/dev/null || true
     fi

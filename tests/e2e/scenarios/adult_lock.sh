@@ -96,3 +96,47 @@ scenario_password_guards_exit_and_survives_a_restart() {
     hushwing_running || fail "Hushwing ended after a cancelled prompt"
     _al_exit_with "secret1"
 }
+
+# Installed where a standard user cannot write (a program folder under Program Files, the system
+# directory): the settings file, a list change and the log go to per-user copies and come back
+# after a restart, while the files at their own places stay as they were.
+scenario_read_only_folders_keep_a_list_change_and_the_password() {
+    seed_quiet_start
+    reg_add 'HKCU\Software\Hushwing\Blocking' Dynamic false
+    local shipped count
+    shipped=$(cat "$(program_file urlfilter.dat)")
+    read_only "$HW_INSTALL_DIR"
+    read_only "$(dirname "$(_al_file)")"
+    start_hushwing
+    wait_for 10 test -s "$(user_copy_file qzntlx32.dll)" ||
+        fail "the settings file has no per-user copy"
+    count=$(control_text frmMainWin labStatsBlockedURLs)
+
+    _al_type frmMainWin "Secret1"
+    click_control frmMainWin cmdSetPassword
+    _al_answer_message "The password has been saved"
+
+    local page
+    page=$(fakebrowser --title "Page - Microsoft Internet Explorer" --edit "http://a.kept.test/p" \
+        --x 700 --y 560 --w 400 --h 300)
+    focus_at 900 760 "$page"
+    key ctrl+b
+    wait_for 10 fb_destroyed "$page" || fail "Ctrl+B did not close the foreground browser"
+    wait_for 10 grep -q kept.test "$(user_copy_file urlfilter.dat)" ||
+        fail "the blocked domain reached no per-user copy of urlfilter.dat"
+    expect_eq "$(cat "$(program_file urlfilter.dat)")" "$shipped" "urlfilter.dat in the program folder"
+    _al_exit_with "secret1"
+    grep -q "a.kept.test/p" "$(user_copy_file filtered.log)" ||
+        fail "the shut-down's flush reached no per-user copy of filtered.log"
+    [[ ! -e "$(program_file filtered.log)" && ! -e "$(_al_file)" ]] ||
+        fail "a file appeared in a read-only folder"
+
+    start_hushwing
+    expect_eq "$(control_text frmMainWin labStatsBlockedURLs)" "$((count + 1))" \
+        "blocked URLs after the restart"
+    click_control frmMainWin cmdExit
+    wait_for 10 form_visible frmPassword || fail "after a restart Exit no longer asks for the password"
+    click_control frmPassword cmdCancel
+    wait_for 10 _al_gone frmPassword || fail "Cancel did not close the prompt"
+    _al_exit_with "secret1"
+}

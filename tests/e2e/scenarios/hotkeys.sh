@@ -1,13 +1,5 @@
 # The global hot keys of the running program, pressed with xdotool, against fake browsers.
 
-# focus_at X Y HWND: a real click inside the window makes it the foreground (windowfocus does
-# not under Wine).
-focus_at() {
-    click_at "$1" "$2"
-    wait_for 5 _is_foreground "$3" || fail "window $3 did not come to the foreground"
-}
-_is_foreground() { [[ $(hwctl foreground | awk '{print $1}') == "$1" ]]; }
-
 # url_entries: the entries of urlfilter.dat in the program folder, one a line.
 url_entries() { tr -d '"\r' <"$(program_file urlfilter.dat)" | tr '|' '\n'; }
 _url_listed() { url_entries | grep -qx "$1"; }
