@@ -64,8 +64,11 @@ void BlockingPoll::PollOnce() {
     std::vector<std::string>& colKilledWindows = *state_.colKilledWindows;
     WindowLists& windowLists = state_.windowLists;
 
-    // Page search of the open Internet Explorer windows, known ones included.
+    // Page search of the open Internet Explorer windows, known ones included. A browser it
+    // condemns is done with for this tick: it may still be listed while it quits, and testing it
+    // again would log, notify and count the one popup twice.
     std::map<WindowHandle, std::string> pages;
+    std::vector<std::string> condemnedByPage;
     if (options.adult) {
         auto browsers = browsers_.OpenBrowsers();
         std::vector<std::pair<std::string, IBrowser*>> toClose;
@@ -90,6 +93,7 @@ void BlockingPoll::PollOnce() {
         }
         for (auto& [handle, browser] : toClose) {
             DoKill(handle, true, browser);
+            condemnedByPage.push_back(handle);
         }
     }
 
@@ -116,7 +120,7 @@ void BlockingPoll::PollOnce() {
         const std::string entry = windowLists.lstWindows[i];
         const std::string& handle = listed[i];
         const std::string piece2 = EntryTitle(entry);
-        if (Contains(colKilledWindows, handle)) {
+        if (Contains(colKilledWindows, handle) || Contains(condemnedByPage, handle)) {
             continue;
         }
         const WindowHandle window = EntryHandle(entry);

@@ -32,6 +32,13 @@ struct PollTest : ::testing::Test {
     }
     void Tick() { sim.ui.Advance(500); }
     void Set(const char* check, bool on) { skin::SetCheck(main[check], on); }
+    // The tray animation and the wave on every block.
+    void NotifyOn() {
+        Set("chkNotifyVisual", true);
+        Set("chkNotifyAural", true);
+        skin::SetOption(main["optNotifyWave"], true);
+    }
+    bool Animating() { return main["Timer2"].Enabled(); }
     const std::vector<std::string>& Pending() { return *main.State().colPendingLog; }
     bool Closed(WindowHandle w) {
         const auto& closed = sim.desktop.Closed();
@@ -140,6 +147,7 @@ TEST_F(PollTest, VerdictTableOverUrlAndTitleLists) {
 
 TEST_F(PollTest, CtrlAAllowanceSparesExactlyOneNewWindowAndWaitsAcrossKnownOnes) {
     Set("chkDynamicBlock", true);
+    NotifyOn();
     main.State().engine.blnAllowNext = true;
     Tick();
     Tick();
@@ -149,11 +157,39 @@ TEST_F(PollTest, CtrlAAllowanceSparesExactlyOneNewWindowAndWaitsAcrossKnownOnes)
     EXPECT_FALSE(Closed(first));
     EXPECT_TRUE(Pending().empty());
     EXPECT_FALSE(main.State().engine.blnAllowNext);
+    // The window let through neither sounds nor animates.
+    EXPECT_TRUE(sim.sound.played.empty());
+    EXPECT_FALSE(Animating());
     const WindowHandle second = Browser("Two - Netscape", "http://a.b/");
     Tick();
     EXPECT_FALSE(Closed(first));
     EXPECT_TRUE(Closed(second));
     EXPECT_EQ(Pending().size(), 1u);
+    EXPECT_EQ(sim.sound.played, (std::vector<std::string>{"wave C:\\Hushwing\\ir_end.wav " +
+                                                          std::to_string(kBlockSoundFlags)}));
+    EXPECT_TRUE(Animating());
+}
+
+TEST_F(PollTest, APopupQuitByThePageSearchIsLoggedNotifiedAndCountedOnce) {
+    main.State().colAdultFilter = {"poker"};
+    Set("chkAdultFilter", true);
+    Set("chkDynamicBlock", true);  // every later test of the window would condemn it again
+    NotifyOn();
+    // A new window: the browser still lists it while it quits.
+    const WindowHandle popup = Browser("Poker - Microsoft Internet Explorer", std::nullopt);
+    auto browser = std::make_shared<sim::SimBrowser>();
+    browser->window = popup;
+    browser->url = "http://poker.example.com/";
+    browser->html = "<p>free poker night</p>";
+    sim.browsers.browsers.push_back(browser);
+    const long long before = main.State().lngPopsBlocked;
+    Tick();
+    EXPECT_TRUE(browser->quit);
+    ASSERT_EQ(Pending().size(), 1u);
+    EXPECT_EQ(Logged(0), "ADULT|poker");
+    EXPECT_EQ(main.State().lngPopsBlocked, before + 1);
+    EXPECT_EQ(sim.sound.played.size(), 1u);
+    EXPECT_FALSE(Closed(popup));  // quit, not also sent WM_CLOSE
 }
 
 TEST_F(PollTest, PageSearchQuitsKnownBrowsersWithASurroundedKeyword) {
