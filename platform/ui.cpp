@@ -353,6 +353,26 @@ void Form::ReleaseOwner() {
     }
 }
 
+std::optional<UnloadMode> UnloadModeFor(unsigned message, std::uintptr_t wParam) {
+    switch (message) {
+        case kWmSysCommand:
+            // The low four bits of the command are the system's own.
+            if ((wParam & 0xFFF0) == kScClose) {
+                return UnloadMode::UserClose;
+            }
+            return std::nullopt;
+        case kWmClose:
+            return UnloadMode::TaskManager;
+        case kWmEndSession:
+            if (wParam != 0) {
+                return UnloadMode::SessionEnd;
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
 bool Form::Unload(UnloadMode mode) {
     if (unloaded_ || unloading_) {
         return true;

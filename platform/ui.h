@@ -257,6 +257,17 @@ class IUiHost {
 // How a form was asked to close, as the platform reports it.
 enum class UnloadMode { UserClose = 0, ProgramCode = 1, SessionEnd = 2, TaskManager = 3 };
 
+inline constexpr unsigned kWmClose = 0x0010;
+inline constexpr unsigned kWmEndSession = 0x0016;
+inline constexpr unsigned kWmSysCommand = 0x0112;
+inline constexpr std::uintptr_t kScClose = 0xF060;
+
+// The unload a window message asks for, if any. Only the user's close through the system (Alt+F4,
+// the system menu's Close: WM_SYSCOMMAND SC_CLOSE) is UserClose; WM_CLOSE on its own comes from
+// another program, as the Task Manager and taskkill send it; WM_ENDSESSION with a true wParam is
+// the session ending.
+std::optional<UnloadMode> UnloadModeFor(unsigned message, std::uintptr_t wParam);
+
 class Form {
   public:
     Form(IUiHost& host, const FormSpec& spec, std::span<const ControlSpec> layout);

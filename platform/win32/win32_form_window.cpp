@@ -15,6 +15,9 @@ using hw::ui::Control;
 using hw::ui::Event;
 using hw::ui::Kind;
 
+static_assert(hw::ui::kWmClose == WM_CLOSE && hw::ui::kWmEndSession == WM_ENDSESSION &&
+              hw::ui::kWmSysCommand == WM_SYSCOMMAND && hw::ui::kScClose == SC_CLOSE);
+
 namespace {
 
 constexpr UINT kLvmGetExtendedStyle = 0x1037;
@@ -556,10 +559,19 @@ LRESULT Win32FormWindow::OnFormMessage(UINT message, WPARAM wParam, LPARAM lPara
                 return result;
             }
             break;
+        case WM_SYSCOMMAND:
         case WM_CLOSE:
-            // The form decides: it may cancel and hide itself instead.
-            form_.Unload(hw::ui::UnloadMode::UserClose);
-            return 0;
+        case WM_ENDSESSION:
+            // The form decides: it may cancel and hide itself instead. The system's close is
+            // taken here, before DefWindowProc turns it into a WM_CLOSE like any other program's.
+            if (const auto mode = hw::ui::UnloadModeFor(message, wParam)) {
+                form_.Unload(*mode);
+                return 0;
+            }
+            if (message != WM_SYSCOMMAND) {
+                return 0;
+            }
+            break;
         case WM_ACTIVATE:
             // As the dialog manager does: the control that had the focus gets it back.
             if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && RestoreFocus()) {
@@ -568,11 +580,6 @@ LRESULT Win32FormWindow::OnFormMessage(UINT message, WPARAM wParam, LPARAM lPara
             break;
         case WM_QUERYENDSESSION:
             return TRUE;
-        case WM_ENDSESSION:
-            if (wParam != 0) {
-                form_.Unload(hw::ui::UnloadMode::SessionEnd);
-            }
-            return 0;
         default:
             break;
     }

@@ -184,6 +184,49 @@ TEST_F(MainWinTest, SessionEndUnloadsWithoutTheExitRequest) {
     EXPECT_FALSE(sim.tray.shown.has_value());
 }
 
+// Only the system's own close hides; a close from another program and the session's end unload
+// through the shut-down: options stored, the log flushed, the tray icon gone, no clean-up.
+TEST(UnloadModeTest, EachCloseMessageHidesOrUnloadsThroughTheShutDown) {
+    using ui::UnloadMode;
+    struct Case {
+        unsigned message;
+        std::uintptr_t wParam;
+        std::optional<UnloadMode> mode;
+    };
+    const Case cases[] = {
+        {ui::kWmSysCommand, ui::kScClose, UnloadMode::UserClose},
+        {ui::kWmSysCommand, ui::kScClose | 2, UnloadMode::UserClose},  // low bits: the system's
+        {ui::kWmSysCommand, 0xF020, std::nullopt},                     // SC_MINIMIZE
+        {ui::kWmClose, 0, UnloadMode::TaskManager},
+        {ui::kWmEndSession, 1, UnloadMode::SessionEnd},
+        {ui::kWmEndSession, 0, std::nullopt},  // the session goes on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("message " + std::to_string(c.message) + " " + std::to_string(c.wParam));
+        EXPECT_EQ(ui::UnloadModeFor(c.message, c.wParam), c.mode);
+        if (!c.mode) {
+            continue;
+        }
+        sim::SimPlatform sim;
+        sim.settings.Save("Hushwing", "General", "FirstTime", "False");
+        frmMainWin main(sim.platform);
+        main.Load();
+        main.Show();
+        main.State().colPendingLog->push_back("12/12/2026|Ad |http://a.b/|URL|URL matched: a.b");
+
+        const bool hides = *c.mode == UnloadMode::UserClose;
+        EXPECT_EQ(main.Unload(*c.mode), !hides);
+        EXPECT_EQ(main.Unloaded(), !hides);
+        EXPECT_FALSE(main.Visible());
+        EXPECT_EQ(sim.tray.shown.has_value(), hides);
+        const std::optional<std::string> log = sim.files.Peek("C:\\Hushwing\\filtered.log");
+        EXPECT_EQ(log.has_value() && log->find("URL matched: a.b") != std::string::npos, !hides);
+        EXPECT_EQ(sim.settings.Get("Hushwing", "Blocking", "Dynamic", "<none>") != "<none>",
+                  !hides);
+        EXPECT_FALSE(main.State().blnExitRequested);
+    }
+}
+
 TEST_F(MainWinTest, OddStoredStartUpValuesCountAsTheirDefaults) {
     struct Case {
         const char* firstTime;

@@ -108,3 +108,29 @@ scenario_options_are_stored_at_exit_with_the_run_value() {
         fail "the Run value stayed after unticking"
     return 0
 }
+
+# A close sent by another program (taskkill without /F posts WM_CLOSE, as the Task Manager does)
+# unloads through the shut-down, where the user's own close only hides.
+scenario_taskkill_without_force_unloads_through_the_shut_down() {
+    seed_quiet_start
+    reg_add 'HKCU\Software\Hushwing\General' NotifyAural false
+    # With no browser known, the first tick that finds one adopts it; so one is open at start.
+    fakebrowser --title "Early - Netscape" --x 980 --y 820 --w 280 --h 150 >/dev/null
+    start_hushwing
+    wait_for 10 _tray_count 1 || fail "no tray icon"
+    sleep 1.5
+    local popup
+    popup=$(fakebrowser --title "Pop - Netscape" --edit "http://killed.test/" --x 20 --y 600 --w 300 --h 200)
+    wait_for 10 fb_destroyed "$popup" || fail "dynamic blocking did not close the popup"
+    # The record waits for a flush and the options for the shut-down.
+    grep -q killed.test "$(program_file filtered.log)" 2>/dev/null &&
+        fail "the record was flushed before the close; the check below proves nothing"
+    reg_query 'HKCU\Software\Hushwing\Blocking' Dynamic >/dev/null && fail "options stored early"
+
+    wine_run taskkill /IM Hushwing.exe >/dev/null
+    wait_hushwing_exit 20 || fail "taskkill without /F left the program running"
+    grep -q killed.test "$(program_file filtered.log)" ||
+        fail "the shut-down did not flush the log: $(cat "$(program_file filtered.log)" 2>/dev/null)"
+    expect_eq "$(reg_query 'HKCU\Software\Hushwing\Blocking' Dynamic)" true "Dynamic"
+    wait_for 10 _tray_count 0 || fail "the tray icon stayed: $(tray_icons)"
+}
