@@ -71,6 +71,24 @@ TEST_F(PollTest, FirstTickAdoptsEveryWindowAndTestsNothing) {
     EXPECT_TRUE(s.desktop.Closed().empty()) << a << b;
 }
 
+TEST(PollCodePageTest, StartUpMatchesTitlesInTheSystemsCodePage) {
+    sim::SimPlatform s;
+    s.locale = SimLocale(1251);
+    s.settings.Save("Hushwing", "General", "FirstTime", "False");
+    s.settings.Save("Hushwing", "Blocking", "Dynamic", "false");
+    // CHE and YA: code page 1252 has no lower case for the multiplication sign and sharp s.
+    s.files.Put("C:\\Hushwing\\titlefilter.dat",
+                "\"^\xD7\xC5\xD0\xCD\xDB\xC9 \xDF\xD9\xC8\xCA$\"\r\n");
+    frmMainWin w(s.platform);
+    s.desktop.AddTopLevel("Home - Netscape");
+    w.Load();
+    s.ui.Advance(500);
+    const WindowHandle popup =
+        s.desktop.AddTopLevel("\xF7\xE5\xF0\xED\xFB\xE9 \xFF\xF9\xE8\xEA - Netscape");
+    s.ui.Advance(500);
+    EXPECT_EQ(s.desktop.Closed(), (std::vector<WindowHandle>{popup}));
+}
+
 TEST_F(PollTest, DynamicBlockingLogsClosesAndRemembersAnIgnoredClose) {
     Set("chkDynamicBlock", true);
     const WindowHandle popup = Browser("Ad - Microsoft Internet Explorer", "http://ads.x.y/p");
