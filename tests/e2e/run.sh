@@ -2,11 +2,13 @@
 # End-to-end tests: the real Hushwing.exe and the helper programs under Wine on a virtual
 # display of their own, in a Wine prefix of their own.
 #
-# usage: tests/e2e/run.sh [--no-build] [--keep] [--list] [NAME...]
+# usage: tests/e2e/run.sh [--no-build] [--keep] [--list] [--bench] [NAME...]
 #   NAME        run only these scenarios (scenario_foo or foo) or scenario files (browser_windows)
 #   --no-build  use the cross build as it is
 #   --keep      keep the scratch folder (prefix, logs) and print where it is
 #   --list      print the scenario names and stop
+#   --bench     run the benchmarks (bench_* in tests/e2e/bench/) instead: each prints its
+#               figures and none passes or fails on them
 # Environment: HW_E2E_PREFIX=DIR reuses (or makes once) a Wine prefix there, much faster for
 # repeated runs; HW_E2E_TIMEOUT=SECS per scenario (default 120); HW_BUILD_WIN=DIR cross build.
 set -uo pipefail
@@ -19,14 +21,16 @@ E2E_SHOTS=$REPO/build/e2e-shots
 BUILD=1
 KEEP=0
 LIST=0
+BENCH=0
 SELECTED=()
 for arg in "$@"; do
     case $arg in
         --no-build) BUILD=0 ;;
         --keep) KEEP=1 ;;
         --list) LIST=1 ;;
+        --bench) BENCH=1 ;;
         -h | --help)
-            sed -n '2,13p' "$0"
+            sed -n '2,15p' "$0"
             exit 0
             ;;
         -*)
@@ -41,13 +45,20 @@ say() { echo "e2e: $*"; }
 
 # --- scenarios ------------------------------------------------------------------------------
 
-# Prints "FILE FUNCTION" for every scenario, in file and definition order.
+KIND=scenario
+SCENARIO_DIR=$E2E_DIR/scenarios
+if ((BENCH)); then
+    KIND=bench
+    SCENARIO_DIR=$E2E_DIR/bench
+fi
+
+# Prints "FILE FUNCTION" for every scenario (or benchmark), in file and definition order.
 discover() {
     local file
-    for file in "$E2E_DIR"/scenarios/*.sh; do
+    for file in "$SCENARIO_DIR"/*.sh; do
         [[ -e "$file" ]] || continue
         bash -c 'source "$1"; declare -F | awk "{print \$3}"' _ "$file" |
-            grep '^scenario_' |
+            grep "^${KIND}_" |
             while read -r fn; do
                 # Keep the order in which the file defines them.
                 printf '%s %s %s\n' "$(grep -n -m1 -E "^(function +)?$fn *\(" "$file" | cut -d: -f1)" "$file" "$fn"
@@ -59,7 +70,7 @@ wanted() {
     local file=$1 fn=$2 name
     ((${#SELECTED[@]} == 0)) && return 0
     for name in "${SELECTED[@]}"; do
-        if [[ "$name" == "$fn" || "scenario_$name" == "$fn" || "$name" == "$(basename "$file" .sh)" ]]; then
+        if [[ "$name" == "$fn" || "${KIND}_$name" == "$fn" || "$name" == "$(basename "$file" .sh)" ]]; then
             return 0
         fi
     done
@@ -76,8 +87,8 @@ if ((LIST)); then
     exit 0
 fi
 if ((${#RUN[@]} == 0)); then
-    say "no scenario matches: ${SELECTED[*]:-(none found)}" >&2
-    echo "e2e: 0 passed, 1 failed"
+    say "no $KIND matches: ${SELECTED[*]:-(none found)}" >&2
+    ((BENCH)) || echo "e2e: 0 passed, 1 failed"
     exit 1
 fi
 
@@ -107,14 +118,14 @@ if ((BUILD)); then
         cmake -S "$REPO" -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$REPO/cmake/mingw-w64.cmake" >/dev/null ||
             exit 1
     fi
-    cmake --build "$BUILD_DIR" --target fakebrowser hwctl >/dev/null || {
+    cmake --build "$BUILD_DIR" --target fakebrowser hwctl leastpoller >/dev/null || {
         say "building the helper programs failed" >&2
         exit 1
     }
     cmake --build "$BUILD_DIR" --target dist >"$BUILD_DIR/e2e-dist.log" 2>&1 ||
         say "building dist/Hushwing failed (see $BUILD_DIR/e2e-dist.log); scenarios that start it will fail" >&2
 fi
-for exe in hwctl fakebrowser; do
+for exe in hwctl fakebrowser leastpoller; do
     [[ -f "$BUILD_DIR/$exe.exe" ]] || {
         say "missing $BUILD_DIR/$exe.exe" >&2
         exit 1
@@ -209,9 +220,10 @@ export REPO E2E_DIR E2E_TMP E2E_PIDS E2E_SHOTS
 export HW_INSTALL_DIR=$WINEPREFIX/drive_c/Hushwing
 export HW_EXE_WIN='C:\Hushwing\Hushwing.exe'
 mkdir -p "$E2E_TMP/bin"
-cp "$BUILD_DIR/hwctl.exe" "$BUILD_DIR/fakebrowser.exe" "$E2E_TMP/bin/"
+cp "$BUILD_DIR/hwctl.exe" "$BUILD_DIR/fakebrowser.exe" "$BUILD_DIR/leastpoller.exe" "$E2E_TMP/bin/"
 export HWCTL_EXE=$E2E_TMP/bin/hwctl.exe
 export FAKEBROWSER_EXE=$E2E_TMP/bin/fakebrowser.exe
+export LEASTPOLLER_EXE=$E2E_TMP/bin/leastpoller.exe
 
 # shellcheck source=tests/e2e/lib.sh
 source "$E2E_DIR/lib.sh"
@@ -236,7 +248,17 @@ for line in "${RUN[@]}"; do
         export E2E_SCENARIO=$2
         "$2"' _ "$file" "$fn" >"$log" 2>&1
     status=$?
-    if ((status == 0)); then
+    if ((BENCH)); then
+        # A benchmark's figures are its result; it only reports whether it could measure.
+        if ((status == 0)); then
+            PASSED=$((PASSED + 1))
+            grep '^bench:' "$log" || echo "bench: $fn printed no figures"
+        else
+            FAILED=$((FAILED + 1))
+            echo "bench: $fn could not measure ($((SECONDS - start)) s)"
+            sed 's/^/    /' "$log" | tail -20
+        fi
+    elif ((status == 0)); then
         PASSED=$((PASSED + 1))
         echo "PASS $fn ($((SECONDS - start)) s)"
     else
@@ -250,5 +272,9 @@ for line in "${RUN[@]}"; do
 done
 kill_started
 
-echo "e2e: $PASSED passed, $FAILED failed"
+if ((BENCH)); then
+    echo "e2e bench: $PASSED measured, $FAILED could not measure"
+else
+    echo "e2e: $PASSED passed, $FAILED failed"
+fi
 ((FAILED == 0))
