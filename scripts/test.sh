@@ -59,11 +59,20 @@ end_to_end() {
     "$root/scripts/build.sh" win && bash "$root/tests/e2e/run.sh" --no-build 2>&1 | tee build/e2e.log
 }
 
+# Figures only: not a stage and not a test, so it counts in neither closing line.
+poll_cost_bench() {
+    echo "=== e2e bench"
+    [ -x build/win/Hushwing.exe ] || { echo "bench: not run, no cross build"; return; }
+    bash "$root/tests/e2e/run.sh" --no-build --bench 2>&1 | grep -E '^(bench|    )' ||
+        echo "bench: the end-to-end benchmark printed nothing"
+}
+
 step format format_check
 step unit unit_tests
 step fuzz fuzz_targets
 step bench benchmarks
 step e2e end_to_end
+poll_cost_bench
 echo "stages: $passed passed, $failed failed"
 # One closing line for every test run: unit tests (ctest) and end-to-end scenarios.
 unit_total=$(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' build/unit.log 2>/dev/null)
