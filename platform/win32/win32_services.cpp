@@ -4,6 +4,7 @@
 
 #include "platform/win32/scoped_handle.h"
 
+#include <memory>
 #include <vector>
 
 namespace hw {
@@ -46,21 +47,35 @@ bool IsQuotable(const std::string& path) {
 
 }  // namespace
 
+struct Win32Services::Connection {
+    std::unique_ptr<ScopedServiceHandle> manager;
+};
+
+Win32Services::Win32Services() : connection_(std::make_unique<Connection>()) {}
+Win32Services::~Win32Services() = default;
+
 int Win32Services::Status(const std::string& serviceName) {
     if (serviceName.empty()) {
         return 0;
     }
-    ScopedServiceHandle manager(OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT));
+    auto& manager = connection_->manager;
     if (!manager) {
+        manager = std::make_unique<ScopedServiceHandle>(
+            OpenSCManagerA(nullptr, nullptr, SC_MANAGER_CONNECT));
+    }
+    if (!*manager) {
+        manager.reset();
         return 0;
     }
+    // The service's own handle is not kept: an open handle would stop its deletion.
     ScopedServiceHandle service(
-        OpenServiceA(manager.Get(), serviceName.c_str(), SERVICE_QUERY_STATUS));
-    if (!service) {
-        return 0;
-    }
+        OpenServiceA(manager->Get(), serviceName.c_str(), SERVICE_QUERY_STATUS));
     SERVICE_STATUS status{};
-    if (!QueryServiceStatus(service.Get(), &status)) {
+    if (!service || !QueryServiceStatus(service.Get(), &status)) {
+        // A missing service is an answer; anything else may be a lost connection.
+        if (GetLastError() != ERROR_SERVICE_DOES_NOT_EXIST) {
+            manager.reset();
+        }
         return 0;
     }
     return static_cast<int>(status.dwCurrentState);
