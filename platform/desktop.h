@@ -28,7 +28,9 @@ class IDesktop {
   public:
     virtual ~IDesktop() = default;
     virtual WindowHandle DesktopWindow() const = 0;
-    // Every descendant of parent, depth first; the callback returns false to stop.
+    // Every descendant of parent, depth first; the callback returns false to stop. Under the
+    // desktop, the child controls of this program's own forms may be left out: none is a
+    // top-level window, so no listing of browser windows takes one.
     virtual void EnumChildWindows(WindowHandle parent,
                                   const std::function<bool(WindowHandle)>& callback) const = 0;
     virtual bool IsVisible(WindowHandle window) const = 0;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace hw {
@@ -53,7 +54,39 @@ WindowHandle Win32Desktop::DesktopWindow() const {
 
 void Win32Desktop::EnumChildWindows(WindowHandle parent,
                                     const std::function<bool(WindowHandle)>& callback) const {
-    ::EnumChildWindows(ToHwnd(parent), EnumThunk, reinterpret_cast<LPARAM>(&callback));
+    const HWND parentWindow = ToHwnd(parent);
+    if (parentWindow != GetDesktopWindow()) {
+        ::EnumChildWindows(parentWindow, EnumThunk, reinterpret_cast<LPARAM>(&callback));
+        return;
+    }
+    // The desktop's own listing, in the same order (each top-level window, then its
+    // descendants), without this thread's controls: listing a window's children is a trip to
+    // the Wine server, and our forms hold most of the desktop's windows.
+    std::vector<HWND> topLevel;
+    std::vector<HWND> ours;
+    const auto collect = [](HWND window, LPARAM param) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+        return TRUE;
+    };
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&topLevel));
+    EnumThreadWindows(GetCurrentThreadId(), collect, reinterpret_cast<LPARAM>(&ours));
+    bool stopped = false;
+    const std::function<bool(WindowHandle)> descendant = [&](WindowHandle window) {
+        stopped = !callback(window);
+        return !stopped;
+    };
+    for (const HWND window : topLevel) {
+        if (!callback(FromHwnd(window))) {
+            return;
+        }
+        if (std::find(ours.begin(), ours.end(), window) != ours.end()) {
+            continue;
+        }
+        ::EnumChildWindows(window, EnumThunk, reinterpret_cast<LPARAM>(&descendant));
+        if (stopped) {
+            return;
+        }
+    }
 }
 
 bool Win32Desktop::IsVisible(WindowHandle window) const {
@@ -84,23 +117,6 @@ WindowHandle Win32Desktop::Foreground() const {
     return FromHwnd(GetForegroundWindow());
 }
 
-// A text read handed to a helper thread. Wine does not end SendMessageTimeout at its time-out
-// while the target thread is busy, so the caller waits for the helper instead and leaves it
-// behind when the control does not answer; the helper frees the record when it is done.
-struct Win32Desktop::TextRead {
-    HWND window = nullptr;
-    HANDLE thread = nullptr;
-    LONG refs = 2;
-    std::optional<std::string> text;
-
-    void Release() {
-        if (InterlockedDecrement(&refs) == 0) {
-            CloseHandle(thread);
-            delete this;
-        }
-    }
-};
-
 namespace {
 
 std::optional<std::string> ReadByMessages(HWND window) {
@@ -108,7 +124,10 @@ std::optional<std::string> ReadByMessages(HWND window) {
     if (!length) {
         return std::nullopt;
     }
-    const std::size_t size = *length > 0 ? static_cast<std::size_t>(*length) : 0;
+    // The length is the other program's word: never allocate more than an address can hold.
+    const std::size_t size = *length <= 0 ? 0
+                                          : static_cast<std::size_t>(std::min<LRESULT>(
+                                                *length, Win32Desktop::kControlTextMaxChars));
     std::vector<char> buffer(size + 1, '\0');
     const auto copied = SendWithTimeout(window, WM_GETTEXT, static_cast<WPARAM>(size + 1),
                                         reinterpret_cast<LPARAM>(buffer.data()));
@@ -120,54 +139,124 @@ std::optional<std::string> ReadByMessages(HWND window) {
     return std::string(buffer.data(), kept < size ? kept : size);
 }
 
+// Nothing may leave a thread of ours: an exception there would end the program.
+std::optional<std::string> ReadByMessagesNoThrow(HWND window) noexcept {
+    try {
+        return ReadByMessages(window);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
+// A thread that reads other programs' controls for the caller, one at a time. Wine does not end
+// SendMessageTimeout at its time-out while the target thread is busy, so the caller waits for the
+// reader instead and, when a control does not answer, leaves that reader behind with it and
+// starts another. Under Wine, starting a thread per read costs several per cent of a core, and
+// a condition variable's hand-over costs twice what a pair of events does.
+struct Win32Desktop::Reader {
+    HANDLE wake = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    HANDLE answered = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    HWND request = nullptr;
+    std::optional<std::string> text;
+    LONG done = 0;
+    LONG retired = 0;
+    HANDLE thread = nullptr;
+    LONG refs = 2;
+
+    ~Reader() {
+        CloseHandle(wake);
+        CloseHandle(answered);
+        if (thread != nullptr) {
+            CloseHandle(thread);
+        }
+    }
+
+    void Release() {
+        if (InterlockedDecrement(&refs) == 0) {
+            delete this;
+        }
+    }
+
+    static DWORD WINAPI Run(void* param) {
+        auto* self = static_cast<Reader*>(param);
+        while (WaitForSingleObject(self->wake, INFINITE) == WAIT_OBJECT_0 &&
+               InterlockedCompareExchange(&self->retired, 0, 0) == 0) {
+            self->text = ReadByMessagesNoThrow(self->request);
+            InterlockedExchange(&self->done, 1);
+            SetEvent(self->answered);
+        }
+        self->Release();
+        return 0;
+    }
+
+    // Hands the control to the reader and waits up to waitMs; nullopt when it has not answered.
+    std::optional<std::string> Read(HWND window, DWORD waitMs, bool& inTime) {
+        request = window;
+        InterlockedExchange(&done, 0);
+        SetEvent(wake);
+        WaitForSingleObject(answered, waitMs);
+        inTime = Done();
+        return inTime ? std::move(text) : std::nullopt;
+    }
+
+    bool Done() { return InterlockedCompareExchange(&done, 0, 0) != 0; }
+
+    // The reader ends once it is idle; the caller gives up its share.
+    void Retire() {
+        InterlockedExchange(&retired, 1);
+        SetEvent(wake);
+        Release();
+    }
+};
+
 Win32Desktop::~Win32Desktop() {
-    for (auto& [control, read] : pendingReads_) {
-        read->Release();
+    if (reader_ != nullptr) {
+        reader_->Retire();
+    }
+    for (auto& [control, reader] : pendingReads_) {
+        reader->Retire();
     }
 }
 
 std::optional<std::string> Win32Desktop::ReadControlText(WindowHandle control) const {
     const HWND window = ToHwnd(control);
-    // Our own thread's controls answer at once, and a helper could not reach them while we wait.
+    // Our own thread's controls answer at once, and a reader could not reach them while we wait.
     if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        return ReadByMessages(window);
+        return ReadByMessagesNoThrow(window);
     }
     for (auto at = pendingReads_.begin(); at != pendingReads_.end();) {
-        if (WaitForSingleObject(at->second->thread, 0) == WAIT_OBJECT_0) {
-            at->second->Release();
+        if (at->second->Done()) {
+            at->second->Retire();
             at = pendingReads_.erase(at);
         } else {
             ++at;
         }
     }
-    // One helper per control that has not answered yet: a hung browser gets no new ones.
+    // A control that has not answered yet keeps its reader: a hung browser costs one wait.
     if (pendingReads_.count(control) != 0) {
         return std::nullopt;
     }
-    auto* read = new TextRead;
-    read->window = window;
-    read->thread = CreateThread(
-        nullptr, 0,
-        [](void* param) -> DWORD {
-            auto* own = static_cast<TextRead*>(param);
-            own->text = ReadByMessages(own->window);
-            own->Release();
-            return 0;
-        },
-        read, 0, nullptr);
-    if (read->thread == nullptr) {
-        delete read;
-        return ReadByMessages(window);
+    if (reader_ == nullptr) {
+        auto* reader = new Reader;
+        if (reader->wake != nullptr && reader->answered != nullptr) {
+            reader->thread = CreateThread(nullptr, 0, Reader::Run, reader, 0, nullptr);
+        }
+        if (reader->thread == nullptr) {
+            delete reader;
+            return ReadByMessagesNoThrow(window);
+        }
+        reader_ = reader;
     }
-    if (WaitForSingleObject(read->thread, 2 * kControlTextTimeoutMs + 50) == WAIT_OBJECT_0) {
-        std::optional<std::string> text = std::move(read->text);
-        read->Release();
-        return text;
+    bool answered = false;
+    std::optional<std::string> text =
+        reader_->Read(window, 2 * kControlTextTimeoutMs + 50, answered);
+    if (!answered) {
+        pendingReads_.emplace(control, reader_);
+        reader_ = nullptr;
     }
-    pendingReads_.emplace(control, read);
-    return std::nullopt;
+    return text;
 }
 
 bool Win32Desktop::PostClose(WindowHandle window) {

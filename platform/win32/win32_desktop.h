@@ -10,6 +10,8 @@ class Win32Desktop : public IDesktop {
   public:
     // Upper bound for each of the two messages that read a control's text.
     static constexpr unsigned kControlTextTimeoutMs = 250;
+    // The longest control text read: Internet Explorer's longest address.
+    static constexpr long long kControlTextMaxChars = 2083;
 
     Win32Desktop() = default;
     Win32Desktop(const Win32Desktop&) = delete;
@@ -34,9 +36,11 @@ class Win32Desktop : public IDesktop {
     void BeginDrag(WindowHandle window) override;
 
   private:
-    struct TextRead;
-    // Reads of other threads' controls still waiting for an answer, by control.
-    mutable std::map<WindowHandle, TextRead*> pendingReads_;
+    struct Reader;
+    // The idle reader of other threads' controls, started at the first such read.
+    mutable Reader* reader_ = nullptr;
+    // Readers left waiting for a control that has not answered, by control.
+    mutable std::map<WindowHandle, Reader*> pendingReads_;
 };
 
 }  // namespace hw

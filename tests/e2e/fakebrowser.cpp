@@ -6,7 +6,8 @@
 // --hold-hotkey K registers Ctrl+K for the process first, as another program holding it would.
 // WINDOW options: --title T  --class C  --edit TEXT | --no-edit  --edit-class C  --owned
 //                 --popup  --toolwindow  --appwindow  --ignore-close  --hang-edit  --maximized
-//                 --hidden  --x N --y N --w N --h N
+//                 --hidden  --huge-length  --x N --y N --w N --h N
+// --huge-length: the address box answers WM_GETTEXTLENGTH with a length no memory can hold.
 // Log lines: "created HWND EDITHWND TITLE", "hung", "answering", "close HWND",
 // "destroyed HWND", "holding ctrl+K" or "hotkey-failed ERROR", "hotkey ctrl+K", "exit". Handles are
 // decimal.
@@ -38,6 +39,7 @@ struct WindowOptions {
     bool hang = false;
     bool maximized = false;
     bool hidden = false;
+    bool hugeLength = false;
     int x = -1, y = -1, w = 420, h = 240;
 };
 
@@ -79,6 +81,27 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         default:
             return DefWindowProcA(hwnd, message, wParam, lParam);
     }
+}
+
+// An address box whose length no memory can hold; its text itself is short. A Unicode window,
+// as most browsers' are: Windows passes its answer to an ANSI caller as it is.
+LRESULT CALLBACK HugeLengthProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETTEXTLENGTH) {
+        return static_cast<LRESULT>(0x7fffffffffffLL);
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+HWND OpenHugeLengthBox(HWND frame, const WindowOptions& o) {
+    static const wchar_t kClass[] = L"HugeLengthEdit";  // holds "Edit": an address box
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = HugeLengthProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kClass;
+    RegisterClassW(&wc);
+    const std::wstring text(o.edit.begin(), o.edit.end());
+    return CreateWindowExW(WS_EX_CLIENTEDGE, kClass, text.c_str(), WS_CHILD | WS_VISIBLE, 8, 8,
+                           o.w - 40, 24, frame, nullptr, wc.hInstance, nullptr);
 }
 
 // Registers a class under the given name unless the system already has one.
@@ -127,7 +150,9 @@ HWND Open(const WindowOptions& o, int index) {
     ++g_openWindows;
     g_ignoresClose[frame] = o.ignoreClose;
     HWND edit = nullptr;
-    if (!o.noEdit) {
+    if (o.hugeLength) {
+        edit = OpenHugeLengthBox(frame, o);
+    } else if (!o.noEdit) {
         EnsureClass(o.editClass, DefWindowProcA);
         edit = CreateWindowExA(WS_EX_CLIENTEDGE, o.editClass.c_str(), o.edit.c_str(),
                                WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 8, 8, o.w - 40, 24, frame,
@@ -195,6 +220,8 @@ int main(int argc, char** argv) {
             o.maximized = true;
         } else if (arg == "--hidden") {
             o.hidden = true;
+        } else if (arg == "--huge-length") {
+            o.hugeLength = true;
         } else if ((arg == "--x" || arg == "--y" || arg == "--w" || arg == "--h") && hasValue) {
             const int value = Number(argv[++i]);
             (arg == "--x" ? o.x : arg == "--y" ? o.y : arg == "--w" ? o.w : o.h) = value;

@@ -54,3 +54,24 @@ scenario_poll_dynamic_blocking_closes_every_new_browser_and_ctrl_a_spares_one() 
     wait_for 10 _closed "$next" || fail "the window after the spared one was not closed"
     window_exists "$spared" || fail "the spared window was closed later"
 }
+
+scenario_poll_survives_an_address_box_claiming_a_huge_length() {
+    seed_quiet_start
+    reg_add 'HKCU\Software\Hushwing\Blocking' Dynamic false
+    reg_add 'HKCU\Software\Hushwing\General' NotifyAural false
+    printf '"plain.bad.test"\r\n' >"$(program_file urlfilter.dat)"
+    printf '"^Huge$"\r\n' >"$(program_file titlefilter.dat)"
+    fakebrowser --title "Early - Netscape" --x 980 --y 820 --w 280 --h 150 >/dev/null
+    start_hushwing
+    sleep 1.5
+    # Its box says its text is terabytes long; the text itself is short. (Wine's ANSI sender
+    # turns that answer into 0 before the program sees it, so under Wine this checks the
+    # program's side only: reading, blocking and running on.)
+    local huge plain
+    huge=$(fakebrowser --title "Huge - Netscape" --edit "http://huge.bad.test/p" --huge-length \
+        --x 20 --y 600 --w 300 --h 200)
+    wait_for 10 _closed "$huge" || fail "the window with the huge length was not closed"
+    plain=$(fakebrowser --title "Plain - Netscape" --edit "http://plain.bad.test/p" --x 340 --y 600 --w 300 --h 200)
+    wait_for 10 _closed "$plain" || fail "the poll stopped blocking"
+    hushwing_running || fail "Hushwing ended"
+}
