@@ -84,8 +84,9 @@ int BrowserTitleScore(std::string_view title) {
 }
 
 bool EnumBrowserWindowsProc(const IDesktop& desktop, WindowList& lstEnumTarget, WindowHandle hwnd) {
-    // The cheap tests come first: most of the desktop's windows are children and stop here.
-    if (!desktop.IsVisible(hwnd) || desktop.Parent(hwnd) != 0) {
+    // The cheap tests come first: most of the desktop's windows are children and stop at the
+    // parent test, which, unlike the visibility of a child, needs none of its ancestors.
+    if (desktop.Parent(hwnd) != 0 || !desktop.IsVisible(hwnd)) {
         return true;
     }
     const bool owned = desktop.Owner(hwnd) != 0;
