@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ constexpr int kSwShowMinimized = 2;
 constexpr int kSwShowMaximized = 3;
 constexpr int kSwShow = 5;
 constexpr int kSwRestore = 9;
+// The longest control text read from another program: Internet Explorer's longest address.
+constexpr std::size_t kControlTextMaxChars = 2083;
 
 // A window's show state and normal position, as GetWindowPlacement reports them.
 struct WindowPlacement {
@@ -42,8 +45,8 @@ class IDesktop {
     // The class name, at most maxChars - 1 characters.
     virtual std::string ClassName(WindowHandle window, int maxChars) const = 0;
     virtual WindowHandle Foreground() const = 0;
-    // Reads a control's text by WM_GETTEXTLENGTH/WM_GETTEXT with a time-out; nullopt when it
-    // does not answer in time.
+    // Reads a control's text, at most kControlTextMaxChars characters, by WM_GETTEXT with a
+    // time-out; nullopt when it does not answer in time.
     virtual std::optional<std::string> ReadControlText(WindowHandle control) const = 0;
     // Posts WM_CLOSE.
     virtual bool PostClose(WindowHandle window) = 0;

@@ -216,7 +216,7 @@ std::optional<std::string> SimDesktop::ReadControlText(WindowHandle control) con
     if (w->hung) {
         return std::nullopt;
     }
-    return w->controlText.value_or(w->title);
+    return w->controlText.value_or(w->title).substr(0, kControlTextMaxChars);
 }
 
 bool SimDesktop::PostClose(WindowHandle window) {

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 namespace hw {
@@ -119,24 +121,19 @@ WindowHandle Win32Desktop::Foreground() const {
 
 namespace {
 
+// One WM_GETTEXT into a buffer of the longest address: no length asked first, so no allocation
+// sized by the other program's word, and one round trip where two cost twice the time.
 std::optional<std::string> ReadByMessages(HWND window) {
-    const auto length = SendWithTimeout(window, WM_GETTEXTLENGTH, 0, 0);
-    if (!length) {
-        return std::nullopt;
-    }
-    // The length is the other program's word: never allocate more than an address can hold.
-    const std::size_t size = *length <= 0 ? 0
-                                          : static_cast<std::size_t>(std::min<LRESULT>(
-                                                *length, Win32Desktop::kControlTextMaxChars));
-    std::vector<char> buffer(size + 1, '\0');
-    const auto copied = SendWithTimeout(window, WM_GETTEXT, static_cast<WPARAM>(size + 1),
-                                        reinterpret_cast<LPARAM>(buffer.data()));
+    std::array<char, kControlTextMaxChars + 1> buffer{};
+    const auto copied =
+        SendWithTimeout(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     if (!copied) {
         return std::nullopt;
     }
-    // The text may have shrunk between the two messages: keep what was copied.
-    const auto kept = static_cast<std::size_t>(*copied > 0 ? *copied : 0);
-    return std::string(buffer.data(), kept < size ? kept : size);
+    // The count is the other program's word too: keep only what the buffer holds.
+    const std::size_t held = strnlen(buffer.data(), buffer.size() - 1);
+    const auto told = static_cast<std::size_t>(*copied > 0 ? *copied : 0);
+    return std::string(buffer.data(), std::min(told, held));
 }
 
 // Nothing may leave a thread of ours: an exception there would end the program.
@@ -250,8 +247,7 @@ std::optional<std::string> Win32Desktop::ReadControlText(WindowHandle control) c
         reader_ = reader;
     }
     bool answered = false;
-    std::optional<std::string> text =
-        reader_->Read(window, 2 * kControlTextTimeoutMs + 50, answered);
+    std::optional<std::string> text = reader_->Read(window, kControlTextWaitMs, answered);
     if (!answered) {
         pendingReads_.emplace(control, reader_);
         reader_ = nullptr;

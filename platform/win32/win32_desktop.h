@@ -8,10 +8,9 @@ namespace hw {
 // with a time-out, so a hung browser cannot freeze the caller.
 class Win32Desktop : public IDesktop {
   public:
-    // Upper bound for each of the two messages that read a control's text.
+    // Upper bound for the message that reads a control's text, and for the caller's wait.
     static constexpr unsigned kControlTextTimeoutMs = 250;
-    // The longest control text read: Internet Explorer's longest address.
-    static constexpr long long kControlTextMaxChars = 2083;
+    static constexpr unsigned kControlTextWaitMs = 500;
 
     Win32Desktop() = default;
     Win32Desktop(const Win32Desktop&) = delete;
