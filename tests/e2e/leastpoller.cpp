@@ -24,18 +24,15 @@ BOOL CALLBACK FindEdit(HWND window, LPARAM param) {
     return FALSE;
 }
 
+// One WM_GETTEXT into a fixed buffer: the least a read of another program's box can be.
 std::string ReadEdit(HWND edit) {
-    DWORD_PTR length = 0;
-    if (SendMessageTimeoutA(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &length) ==
-        0) {
+    char text[2084] = {};
+    DWORD_PTR copied = 0;
+    if (SendMessageTimeoutA(edit, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text),
+                            SMTO_ABORTIFHUNG, kTimeoutMs, &copied) == 0) {
         return {};
     }
-    std::string text(length < 2048 ? length : 2048, '\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutA(edit, WM_GETTEXT, text.size() + 1, reinterpret_cast<LPARAM>(text.data()),
-                        SMTO_ABORTIFHUNG, kTimeoutMs, &copied);
-    text.resize(copied < text.size() ? copied : text.size());
-    return text;
+    return std::string(text, strnlen(text, sizeof(text) - 1));
 }
 
 BOOL CALLBACK VisitTopLevel(HWND window, LPARAM param) {
