@@ -147,11 +147,10 @@ std::optional<std::string> ReadByMessagesNoThrow(HWND window) noexcept {
 
 }  // namespace
 
-// A thread that reads other programs' controls for the caller, one at a time. Wine does not end
-// SendMessageTimeout at its time-out while the target thread is busy, so the caller waits for the
-// reader instead and, when a control does not answer, leaves that reader behind with it and
-// starts another. Under Wine, starting a thread per read costs several per cent of a core, and
-// a condition variable's hand-over costs twice what a pair of events does.
+// A thread that reads other programs' controls for the caller, one at a time, so that no read
+// holds the user-interface thread past its bound, whatever the target does. Under Wine, starting
+// a thread per read costs several per cent of a core, and a condition variable's hand-over costs
+// twice what a pair of events does.
 struct Win32Desktop::Reader {
     HANDLE wake = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     HANDLE answered = CreateEventA(nullptr, FALSE, FALSE, nullptr);
@@ -188,14 +187,15 @@ struct Win32Desktop::Reader {
         return 0;
     }
 
-    // Hands the control to the reader and waits up to waitMs; nullopt when it has not answered.
-    std::optional<std::string> Read(HWND window, DWORD waitMs, bool& inTime) {
+    void Submit(HWND window) {
         request = window;
         InterlockedExchange(&done, 0);
         SetEvent(wake);
+    }
+
+    bool Wait(DWORD waitMs) {
         WaitForSingleObject(answered, waitMs);
-        inTime = Done();
-        return inTime ? std::move(text) : std::nullopt;
+        return Done();
     }
 
     bool Done() { return InterlockedCompareExchange(&done, 0, 0) != 0; }
@@ -209,11 +209,57 @@ struct Win32Desktop::Reader {
 };
 
 Win32Desktop::~Win32Desktop() {
-    if (reader_ != nullptr) {
-        reader_->Retire();
+    for (Reader* reader : idleReaders_) {
+        reader->Retire();
     }
     for (auto& [control, reader] : pendingReads_) {
         reader->Retire();
+    }
+}
+
+Win32Desktop::Reader* Win32Desktop::IdleReader() const {
+    if (!idleReaders_.empty()) {
+        Reader* reader = idleReaders_.back();
+        idleReaders_.pop_back();
+        return reader;
+    }
+    auto* reader = new Reader;
+    if (reader->wake != nullptr && reader->answered != nullptr) {
+        reader->thread = CreateThread(nullptr, 0, Reader::Run, reader, 0, nullptr);
+    }
+    if (reader->thread == nullptr) {
+        delete reader;
+        return nullptr;
+    }
+    return reader;
+}
+
+void Win32Desktop::ReapFinishedReads() const {
+    for (auto at = pendingReads_.begin(); at != pendingReads_.end();) {
+        Reader* reader = at->second;
+        if (!reader->Done()) {
+            ++at;
+            continue;
+        }
+        if (reader->text) {
+            answering_.insert(at->first);
+            silent_.erase(at->first);
+        }
+        reader->text.reset();
+        if (idleReaders_.size() < kIdleReaders) {
+            idleReaders_.push_back(reader);
+        } else {
+            reader->Retire();
+        }
+        at = pendingReads_.erase(at);
+    }
+}
+
+// Asks again in the background, not waited for: the next read learns whether it answered.
+void Win32Desktop::AskInBackground(WindowHandle control) const {
+    if (Reader* reader = IdleReader()) {
+        reader->Submit(ToHwnd(control));
+        pendingReads_.emplace(control, reader);
     }
 }
 
@@ -223,35 +269,45 @@ std::optional<std::string> Win32Desktop::ReadControlText(WindowHandle control) c
     if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
         return ReadByMessagesNoThrow(window);
     }
-    for (auto at = pendingReads_.begin(); at != pendingReads_.end();) {
-        if (at->second->Done()) {
-            at->second->Retire();
-            at = pendingReads_.erase(at);
-        } else {
-            ++at;
-        }
+    ReapFinishedReads();
+    if (answering_.size() + silent_.size() > kRememberedControls) {
+        answering_.clear();
+        silent_.clear();
     }
-    // A control that has not answered yet keeps its reader: a hung browser costs one wait.
     if (pendingReads_.count(control) != 0) {
         return std::nullopt;
     }
-    if (reader_ == nullptr) {
-        auto* reader = new Reader;
-        if (reader->wake != nullptr && reader->answered != nullptr) {
-            reader->thread = CreateThread(nullptr, 0, Reader::Run, reader, 0, nullptr);
+    // A control that answered its last read is read here, bounded by the message's time-out,
+    // with no hand-over; one that stops answering costs that time-out once, then is asked in the
+    // background until it answers again.
+    if (answering_.count(control) != 0) {
+        if (auto text = ReadByMessagesNoThrow(window)) {
+            return text;
         }
-        if (reader->thread == nullptr) {
-            delete reader;
-            return ReadByMessagesNoThrow(window);
-        }
-        reader_ = reader;
+        answering_.erase(control);
+        silent_.insert(control);
+        AskInBackground(control);
+        return std::nullopt;
     }
-    bool answered = false;
-    std::optional<std::string> text = reader_->Read(window, kControlTextWaitMs, answered);
-    if (!answered) {
-        pendingReads_.emplace(control, reader_);
-        reader_ = nullptr;
+    if (silent_.count(control) != 0) {
+        AskInBackground(control);
+        return std::nullopt;
     }
+    // A control met for the first time is read by a reader, waited for at most once.
+    Reader* reader = IdleReader();
+    if (reader == nullptr) {
+        return std::nullopt;
+    }
+    reader->Submit(window);
+    if (!reader->Wait(kControlTextWaitMs)) {
+        silent_.insert(control);
+        pendingReads_.emplace(control, reader);
+        return std::nullopt;
+    }
+    std::optional<std::string> text = std::move(reader->text);
+    reader->text.reset();
+    idleReaders_.push_back(reader);
+    (text ? answering_ : silent_).insert(control);
     return text;
 }
 

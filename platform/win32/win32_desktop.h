@@ -1,11 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <map>
+#include <set>
+#include <vector>
 #include "platform/desktop.h"
 
 namespace hw {
 
 // The desktop's windows through user32. Another program's address box is read by message
-// with a time-out, so a hung browser cannot freeze the caller.
+// with a time-out, on a reader thread when it may not answer, so a hung browser cannot freeze
+// the caller.
 class Win32Desktop : public IDesktop {
   public:
     // Upper bound for the message that reads a control's text, and for the caller's wait.
@@ -36,10 +40,20 @@ class Win32Desktop : public IDesktop {
 
   private:
     struct Reader;
-    // The idle reader of other threads' controls, started at the first such read.
-    mutable Reader* reader_ = nullptr;
-    // Readers left waiting for a control that has not answered, by control.
+    static constexpr std::size_t kIdleReaders = 2;
+    static constexpr std::size_t kRememberedControls = 4096;
+
+    Reader* IdleReader() const;
+    void ReapFinishedReads() const;
+    void AskInBackground(WindowHandle control) const;
+
+    // Readers of other threads' controls with nothing to do, started at the first such read.
+    mutable std::vector<Reader*> idleReaders_;
+    // Reads not waited for, or no longer, by control.
     mutable std::map<WindowHandle, Reader*> pendingReads_;
+    // Controls whose last read was answered, and those whose last read was not.
+    mutable std::set<WindowHandle> answering_;
+    mutable std::set<WindowHandle> silent_;
 };
 
 }  // namespace hw

@@ -1,8 +1,9 @@
 // A stand-in browser for end-to-end tests: opens windows titled and styled as asked, each with
 // an address box, and logs what happens to them.
 //
-// fakebrowser.exe [--log FILE] [--pidfile FILE] [--hang-secs N] [--lifetime N] WINDOW
-//                 [--window WINDOW]...
+// fakebrowser.exe [--log FILE] [--pidfile FILE] [--hang-secs N] [--hang-after N] [--lifetime N]
+//                 WINDOW [--window WINDOW]...
+// --hang-after N: with --hang-edit, the thread answers for N seconds before it stops.
 // --hold-hotkey K registers Ctrl+K for the process first, as another program holding it would.
 // WINDOW options: --title T  --class C  --edit TEXT | --no-edit  --edit-class C  --owned
 //                 --popup  --toolwindow  --appwindow  --ignore-close  --hang-edit  --maximized
@@ -24,6 +25,7 @@ namespace {
 
 constexpr UINT kHangMessage = WM_APP + 1;
 constexpr UINT_PTR kLifetimeTimer = 1;
+constexpr UINT_PTR kHangTimer = 2;
 
 struct WindowOptions {
     std::string title = "Fake page - Microsoft Internet Explorer";
@@ -176,6 +178,7 @@ int main(int argc, char** argv) {
     std::vector<WindowOptions> windows(1);
     std::string pidFile;
     int hangSecs = 20;
+    int hangAfterSecs = 0;
     int lifetimeSecs = 600;
     std::string holdKey;
     for (int i = 1; i < argc; ++i) {
@@ -190,6 +193,8 @@ int main(int argc, char** argv) {
             pidFile = argv[++i];
         } else if (arg == "--hang-secs" && hasValue) {
             hangSecs = Number(argv[++i]);
+        } else if (arg == "--hang-after" && hasValue) {
+            hangAfterSecs = Number(argv[++i]);
         } else if (arg == "--hold-hotkey" && hasValue) {
             holdKey = argv[++i];
         } else if (arg == "--lifetime" && hasValue) {
@@ -255,7 +260,9 @@ int main(int argc, char** argv) {
     if (g_openWindows == 0) {
         return 1;
     }
-    if (hang) {
+    if (hang && hangAfterSecs > 0) {
+        SetTimer(first, kHangTimer, static_cast<UINT>(hangAfterSecs) * 1000u, nullptr);
+    } else if (hang) {
         // The thread stops answering once it has drawn its windows.
         PostMessageA(first, kHangMessage, 0, 0);
     }
@@ -264,6 +271,10 @@ int main(int argc, char** argv) {
     }
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_TIMER && msg.hwnd == first && msg.wParam == kHangTimer) {
+            KillTimer(first, kHangTimer);
+            msg.message = kHangMessage;
+        }
         if (msg.message == kHangMessage) {
             Log("hung");
             Sleep(static_cast<DWORD>(hangSecs) * 1000u);

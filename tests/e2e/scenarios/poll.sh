@@ -75,3 +75,40 @@ scenario_poll_survives_an_address_box_claiming_a_huge_length() {
     wait_for 10 _closed "$plain" || fail "the poll stopped blocking"
     hushwing_running || fail "Hushwing ended"
 }
+
+# Milliseconds hwctl takes to read a caption of the main window: its thread must answer.
+_ui_answer_ms() {
+    local t0
+    t0=$(date +%s%N)
+    control_text frmMainWin labcmdExit >/dev/null
+    echo $((($(date +%s%N) - t0) / 1000000))
+}
+
+scenario_poll_answers_and_blocks_while_a_read_browser_hangs() {
+    seed_quiet_start
+    reg_add 'HKCU\Software\Hushwing\Blocking' Dynamic false
+    reg_add 'HKCU\Software\Hushwing\General' NotifyAural false
+    printf '"later.bad.test"\r\n' >"$(program_file urlfilter.dat)"
+    fakebrowser --title "Early - Netscape" --x 980 --y 820 --w 280 --h 150 >/dev/null
+    start_hushwing
+    sleep 1.5
+    # Read by the poll while it answers, then its thread stops for 15 s.
+    local stuck later
+    stuck=$(fakebrowser --title "Stuck - Netscape" --edit "http://fine.test/" --hang-edit --hang-after 2 \
+        --hang-secs 15 --x 20 --y 600 --w 300 --h 200)
+    wait_for 10 grep -q '^hung$' "$(fb_log "$stuck")"
+    later=$(fakebrowser --title "Later - Netscape" --edit "http://later.bad.test/" --x 340 --y 600 --w 300 --h 200)
+    local i ms slowest=0
+    for i in $(seq 8); do
+        ms=$(_ui_answer_ms)
+        ((ms > slowest)) && slowest=$ms
+        sleep 0.3
+    done
+    echo "slowest answer of the main window while a browser hangs: $slowest ms"
+    ((slowest < 1500)) || fail "the main window took $slowest ms to answer"
+    wait_for 10 _closed "$later" || fail "the poll stopped blocking beside a hung browser"
+    window_exists "$stuck" || fail "the hung browser was closed"
+    if grep -q '^answering$' "$(fb_log "$stuck")"; then
+        fail "the fake browser stopped hanging too early for this check"
+    fi
+}
