@@ -265,10 +265,6 @@ void Win32Desktop::AskInBackground(WindowHandle control) const {
 
 std::optional<std::string> Win32Desktop::ReadControlText(WindowHandle control) const {
     const HWND window = ToHwnd(control);
-    // Our own thread's controls answer at once, and a reader could not reach them while we wait.
-    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
-        return ReadByMessagesNoThrow(window);
-    }
     ReapFinishedReads();
     if (answering_.size() + silent_.size() > kRememberedControls) {
         answering_.clear();
@@ -292,6 +288,10 @@ std::optional<std::string> Win32Desktop::ReadControlText(WindowHandle control) c
     if (silent_.count(control) != 0) {
         AskInBackground(control);
         return std::nullopt;
+    }
+    // Our own thread's controls answer at once, and a reader could not reach them while we wait.
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        return ReadByMessagesNoThrow(window);
     }
     // A control met for the first time is read by a reader, waited for at most once.
     Reader* reader = IdleReader();

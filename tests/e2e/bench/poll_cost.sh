@@ -6,7 +6,7 @@ _resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 _pidfile_written() { [[ -s "$1" ]]; }
 
 bench_poll_cost() {
-    local secs=${HW_BENCH_SECS:-20} windows=20
+    local secs=${HW_BENCH_SECS:-30} windows=20
     seed_quiet_start
     reg_add 'HKCU\Software\Hushwing\Blocking' Dynamic false
     local known
