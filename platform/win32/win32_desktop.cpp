@@ -296,7 +296,7 @@ std::optional<std::string> Win32Desktop::ReadControlText(WindowHandle control) c
     // A control met for the first time is read by a reader, waited for at most once.
     Reader* reader = IdleReader();
     if (reader == nullptr) {
-        return std::nullopt;
+        return ReadByMessagesNoThrow(window);
     }
     reader->Submit(window);
     if (!reader->Wait(kControlTextWaitMs)) {
