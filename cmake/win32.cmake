@@ -23,6 +23,18 @@ add_custom_command(
     COMMENT "Drawing artwork")
 add_custom_target(hw_art DEPENDS ${HW_ART_DIR}/stamp)
 
+# The help file, compiled from our own pages (chmcmd, from fp-utils).
+find_program(HW_CHMCMD chmcmd REQUIRED)
+set(HW_HELP_DIR ${CMAKE_BINARY_DIR}/help)
+file(GLOB HW_HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/help/*)
+add_custom_command(
+    OUTPUT ${HW_HELP_DIR}/Hushwing.chm
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/resources/help ${HW_HELP_DIR}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${HW_HELP_DIR} ${HW_CHMCMD} Hushwing.hhp
+    DEPENDS ${HW_HELP_SOURCES}
+    COMMENT "Compiling the help file")
+add_custom_target(hw_help DEPENDS ${HW_HELP_DIR}/Hushwing.chm)
+
 file(GLOB HW_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 add_executable(Hushwing WIN32 ${HW_APP_SOURCES} ${CMAKE_SOURCE_DIR}/resources/hushwing.rc)
 add_dependencies(Hushwing hw_art)
@@ -53,4 +65,5 @@ add_custom_target(dist ALL
         -P ${CMAKE_SOURCE_DIR}/cmake/copy_folder.cmake
     COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/resources/folder -DDST=${HW_DIST}
         -P ${CMAKE_SOURCE_DIR}/cmake/copy_folder.cmake
-    DEPENDS Hushwing hw_art)
+    COMMAND ${CMAKE_COMMAND} -E copy ${HW_HELP_DIR}/Hushwing.chm ${HW_DIST}/Hushwing.chm
+    DEPENDS Hushwing hw_art hw_help)

@@ -226,8 +226,7 @@ def make_bg_main():
     return c
 
 
-def make_bg_dialog():
-    w, h = 360, 180
+def make_bg_dialog(w=360, h=180):
     c = Canvas(w, h)
     c.paint(lambda x, y: body_colour(y, DIALOG_HEADER_HEIGHT, h))
     draw_header(c, DIALOG_HEADER_HEIGHT, w)
@@ -253,10 +252,7 @@ def make_bg_welcome():
         c.put(band, y, mix(TEAL_LIGHT, TEAL, 0.5))
     size = 84
     left, emblem_top = (band - size) // 2, 120 - size // 2
-    for y, row in enumerate(render_icon(icon_layers("enabled"), size, samples=3)):
-        for x, (r, g, b, a) in enumerate(row):
-            if a > 0.0:
-                c.blend(left + x, emblem_top + y, (r, g, b), a)
+    composite(c, render_icon(icon_layers("enabled"), size, samples=3), left, emblem_top)
     draw_frame(c, INDIGO_DEEP)
     return c
 
@@ -528,6 +524,64 @@ def make_icon(path, style, glow=0.0):
     write_ico(path, [(16, render_icon(sample, 16)), (32, render_icon(sample, 32))])
 
 
+# ---------------------------------------------------------------- dialog pictures
+
+ABOUT_SIZE = (380, 220)
+ABOUT_ICON_AT = (22, 46, 48)  # left, top, size: picIcon on the about box
+TIP_SIZE = (420, 260)
+TIP_PANEL_SIZE = (392, 164)
+
+
+def composite(canvas, pixels, x0, y0):
+    """Lays straight-alpha pixels onto the canvas at (x0, y0)."""
+    for y, row in enumerate(pixels):
+        for x, (r, g, b, a) in enumerate(row):
+            canvas.blend(x0 + x, y0 + y, (r, g, b), a)
+
+
+def make_about_icon():
+    """The shield on the about box's own body colour, so the picture box shows no seam."""
+    left, top, size = ABOUT_ICON_AT
+    h = ABOUT_SIZE[1]
+    c = Canvas(size, size)
+    c.paint(lambda x, y: body_colour(top + y, DIALOG_HEADER_HEIGHT, h))
+    composite(c, render_icon(icon_layers("enabled"), size), 0, 0)
+    return c
+
+
+def in_bulb(u, v):
+    """A light bulb: round glass over a narrower neck."""
+    if math.hypot(u - 0.5, v - 0.38) <= 0.3:
+        return True
+    return 0.36 <= u <= 0.64 and 0.55 <= v <= 0.74
+
+
+def bulb_sample(u, v):
+    if 0.37 <= u <= 0.63 and 0.76 <= v <= 0.9:
+        # The screw base, in bands.
+        return ((120, 128, 150) if int(v * 50) % 2 else (170, 178, 196)) + (1.0,)
+    if in_bulb(u, v):
+        glow = 1.0 - math.hypot(u - 0.42, v - 0.3) / 0.45
+        return mix((246, 196, 64), (255, 246, 196), max(0.0, glow)) + (1.0,)
+    ring = math.hypot(u - 0.5, v - 0.38)
+    if 0.3 < ring <= 0.33 and v < 0.6:
+        return (196, 140, 24, 1.0)
+    return (0, 0, 0, 0.0)
+
+
+def make_tip_panel():
+    w, h = TIP_PANEL_SIZE
+    c = Canvas(w, h)
+    c.paint(lambda x, y: mix(PANEL_TOP, PANEL_BOTTOM, y / (h - 1)))
+    # A band on the left holds the bulb, the tip's text lies to its right.
+    for y in range(1, h - 1):
+        for x in range(1, 52):
+            c.put(x, y, mix((226, 236, 244), (206, 224, 236), y / h))
+    composite(c, render_icon(bulb_sample, 40), 6, 10)
+    draw_frame(c, PANEL_EDGE)
+    return c
+
+
 # ---------------------------------------------------------------- sound
 
 
@@ -586,6 +640,10 @@ def main(argv):
         "bg_panel.bmp": make_bg_panel(),
         "bg_dialog.bmp": make_bg_dialog(),
         "bg_welcome.bmp": make_bg_welcome(),
+        "bg_about.bmp": make_bg_dialog(*ABOUT_SIZE),
+        "bg_tip.bmp": make_bg_dialog(*TIP_SIZE),
+        "about_icon.bmp": make_about_icon(),
+        "tip_panel.bmp": make_tip_panel(),
     }
     for name, canvas in bitmaps.items():
         write_bmp(os.path.join(out, name), canvas)

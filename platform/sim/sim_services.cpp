@@ -1,6 +1,7 @@
 #include "platform/sim/sim_services.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace hw::sim {
 
@@ -128,7 +129,9 @@ bool SimRegistry::DeleteRunValue(const std::string& name) {
 std::vector<std::string> SimRegistry::TypedUrlNames() const {
     std::vector<std::string> names;
     for (const auto& [name, url] : typedUrls) {
-        names.push_back(name);
+        if (!url.empty()) {
+            names.push_back(name);
+        }
     }
     return names;
 }
@@ -142,7 +145,26 @@ long SimShell::Open(const std::string& fileOrUrl) {
     return openResult;
 }
 
+long SimShell::OpenInFolder(const std::string& file, const std::string& directory) {
+    openedInFolder.emplace_back(file, directory);
+    if (failure) {
+        throw std::runtime_error(*failure);
+    }
+    return openable.contains(file) ? 42 : 2;
+}
+
+bool SimUrlCache::ClearHistory() {
+    if (!historyReachable) {
+        return false;
+    }
+    ++historyCleared;
+    return true;
+}
+
 bool SimUrlCache::Delete(const std::string& sourceUrl) {
+    if (locked.contains(sourceUrl)) {
+        return false;
+    }
     const auto before = entries.size();
     std::erase_if(entries, [&](const UrlCacheEntry& e) { return e.sourceUrl == sourceUrl; });
     return entries.size() != before;

@@ -108,15 +108,22 @@ class SimRegistry : public IRegistry {
     std::vector<std::string> TypedUrlNames() const override;
     bool DeleteTypedUrl(const std::string& name) override;
     std::map<std::string, std::string> run;
+    // Name to data; a value with empty data is not listed, as the system reports it.
     std::map<std::string, std::string> typedUrls;
 };
 
 class SimShell : public IShell {
   public:
     long Open(const std::string& fileOrUrl) override;
+    // Succeeds for the files listed in openable, by full path; else "file not found" (2).
+    long OpenInFolder(const std::string& file, const std::string& directory) override;
     void ClearRecentDocuments() override { ++recentCleared; }
     long openResult = 42;
     std::vector<std::string> opened;
+    std::vector<std::pair<std::string, std::string>> openedInFolder;  // file, directory
+    std::set<std::string> openable;
+    // Thrown by OpenInFolder when set, as a failing shell call would.
+    std::optional<std::string> failure;
     int recentCleared = 0;
 };
 
@@ -124,7 +131,12 @@ class SimUrlCache : public IUrlCache {
   public:
     std::vector<UrlCacheEntry> Entries() override { return entries; }
     bool Delete(const std::string& sourceUrl) override;
+    bool ClearHistory() override;
     std::vector<UrlCacheEntry> entries;
+    // Entries the system refuses to delete.
+    std::set<std::string> locked;
+    bool historyReachable = true;
+    int historyCleared = 0;
 };
 
 class SimSystemInfo : public ISystemInfo {

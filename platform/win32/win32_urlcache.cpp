@@ -2,9 +2,13 @@
 
 #include <windows.h>
 
+#include <shlguid.h>
+#include <urlhist.h>
 #include <wininet.h>
 
 #include <vector>
+
+#include "platform/win32/com_ptr.h"
 
 namespace hw {
 
@@ -103,6 +107,15 @@ std::vector<UrlCacheEntry> Win32UrlCache::Entries() {
 
 bool Win32UrlCache::Delete(const std::string& sourceUrl) {
     return DeleteUrlCacheEntryA(sourceUrl.c_str()) != FALSE;
+}
+
+bool Win32UrlCache::ClearHistory() {
+    ComPtr<IUrlHistoryStg2> history;
+    if (FAILED(CoCreateInstance(CLSID_CUrlHistory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IUrlHistoryStg2, reinterpret_cast<void**>(history.Out())))) {
+        return false;
+    }
+    return SUCCEEDED(history->ClearHistory());
 }
 
 }  // namespace hw

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <wininet.h>
 
 #include <commctrl.h>
 
@@ -15,6 +16,7 @@
 #include "engine/browser_windows.h"
 #include "platform/win32/scoped_handle.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_urlcache.h"
 
 namespace {
 
@@ -42,7 +44,9 @@ const char* const kUsage =
     "  show HWND SHOWCMD         ShowWindowAsync\n"
     "  set-placement HWND SHOWCMD  GetWindowPlacement, then SetWindowPlacement with SHOWCMD\n"
     "  foreground                HWND TITLE of the foreground window\n"
-    "  tray-icons                number of icons in the notification area\n";
+    "  tray-icons                number of icons in the notification area\n"
+    "  cache-add URL [cookie]    adds a URL cache entry (normal, or a cookie entry)\n"
+    "  cache-list                the URL cache entries: TYPE (hex) URL per line\n";
 
 std::string NameOf(HWND window) {
     const HANDLE value = GetPropA(window, kNameProperty);
@@ -272,6 +276,27 @@ BOOL CALLBACK CountTrayIcons(HWND window, LPARAM param) {
     return TRUE;
 }
 
+// A cache entry as a browser leaves one: a small local file committed under the address.
+int AddCacheEntry(const std::string& url, bool cookie) {
+    char file[MAX_PATH] = {};
+    if (!CreateUrlCacheEntryA(url.c_str(), 0, cookie ? "txt" : "htm", file, 0)) {
+        return 1;
+    }
+    const HANDLE out =
+        CreateFileA(file, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) {
+        return 1;
+    }
+    DWORD written = 0;
+    WriteFile(out, "cached", 6, &written, nullptr);
+    CloseHandle(out);
+    FILETIME never{};
+    const DWORD type = cookie ? (NORMAL_CACHE_ENTRY | COOKIE_CACHE_ENTRY) : NORMAL_CACHE_ENTRY;
+    return CommitUrlCacheEntryA(url.c_str(), file, never, never, type, nullptr, 0, nullptr, nullptr)
+               ? 0
+               : 1;
+}
+
 int Run(const std::vector<std::string>& a) {
     const std::string& command = a[0];
     const auto need = [&](std::size_t count) { return a.size() >= count + 1; };
@@ -412,6 +437,15 @@ int Run(const std::vector<std::string>& a) {
         int count = 0;
         EnumChildWindows(GetDesktopWindow(), CountTrayIcons, reinterpret_cast<LPARAM>(&count));
         std::printf("%d\n", count);
+        return 0;
+    }
+    if (command == "cache-add" && need(1)) {
+        return AddCacheEntry(a[1], need(2) && a[2] == "cookie");
+    }
+    if (command == "cache-list") {
+        for (const hw::UrlCacheEntry& entry : hw::Win32UrlCache().Entries()) {
+            std::printf("%lx %s\n", entry.entryType, entry.sourceUrl.c_str());
+        }
         return 0;
     }
     std::fputs(kUsage, stderr);
