@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 #include "platform/files.h"
+#include "shell/about.h"
 #include "shell/dialogs.h"
+#include "shell/help.h"
 #include "shell/main_win_layout.h"
+#include "shell/tip.h"
 #include "shell/welcome.h"
 
 namespace hw {
@@ -40,9 +43,14 @@ frmMainWin::frmMainWin(Platform& platform)
       addPanel_(*this, state_, lists_, platform.desktop, panels_, objActiveTextBox),
       editPanel_(*this, state_, lists_, panels_, listPanels_, objActiveTextBox),
       panels_(*this, logPanel_, listPanels_, addPanel_),
-      tray_(*this, state_, platform.tray, platform.system) {
+      tray_(*this, state_, platform.tray, platform.system),
+      privacy_([this](PrivacyOption option) { return Get(PrivacyOptionImage(option)).Tag(); },
+               platform.shell, platform.urlCache, platform.registry, platform.ui) {
     BindBossKey();
     BindButton("cmdExit", [this] { ExitProgram(); });
+    BindButton("cmdCleanup", [this] { PrivacyCleanup(); });
+    BindButton("cmdHelp", [this] { ShowHelp(); });
+    BindButton("cmdAbout", [this] { ShowAbout(); });
 }
 
 frmMainWin::~frmMainWin() = default;
@@ -74,8 +82,7 @@ void frmMainWin::Form_Load() {
         platform_.settings.Save(app, kGeneral, "FirstTime", "False");
     }
     // 3. Tip of the day; a value that is not a number counts as the default 1.
-    if (ReadWholeNumber(platform_.settings.Get(app, kGeneral, "Show Tips at Startup", "1"), 1) ==
-        1) {
+    if (ReadWholeNumber(platform_.settings.Get(app, kGeneral, kShowTipsKey, "1"), 1) == 1) {
         ShowTipOfTheDay();
     }
     // 4. Options.
@@ -223,6 +230,8 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
     }
     if (name == "imgClose") {
         imgClose_Click();
+    } else if (name == "labWWW") {
+        labWWW_Click();
     } else {
         options_.OptionClick(name);
     }
@@ -281,8 +290,25 @@ void frmMainWin::SaveTotal() {
     lock_.WriteToSecretFile();
 }
 
-// Operations whose subsystems do their least until they are built.
-void frmMainWin::ShowTipOfTheDay() {}
-void frmMainWin::PrivacyCleanup() {}
+void frmMainWin::ShowTipOfTheDay() {
+    hw::ShowTipOfTheDay(Host(), platform_.random, platform_.clock, platform_.settings,
+                        platform_.system.ApplicationTitle());
+}
+
+void frmMainWin::PrivacyCleanup() {
+    privacy_.Run();
+}
+
+void frmMainWin::ShowHelp() {
+    hw::ShowHelp(platform_.shell, platform_.system, platform_.messageBox, Host());
+}
+
+void frmMainWin::ShowAbout() {
+    hw::ShowAbout(Host(), platform_.system);
+}
+
+void frmMainWin::labWWW_Click() {
+    OpenWebSite(platform_.shell);
+}
 
 }  // namespace hw

@@ -20,6 +20,7 @@
 #include "shell/log_panel.h"
 #include "shell/options.h"
 #include "shell/panels.h"
+#include "shell/privacy_cleanup.h"
 #include "shell/skin.h"
 #include "shell/tray_switch.h"
 
@@ -48,6 +49,7 @@ class frmMainWin : public skin::SkinnedForm, private IMainView {
     AddPopupPanel& AddPopup() { return addPanel_; }
     EditPanel& Editor() { return editPanel_; }
     TraySwitch& Tray() { return tray_; }
+    hw::PrivacyCleanup& Privacy() { return privacy_; }
 
     void ExitProgram();
     void RefreshStatistics();
@@ -78,6 +80,9 @@ class frmMainWin : public skin::SkinnedForm, private IMainView {
     void RunFirstTimeWizard();
     void ShowTipOfTheDay();
     void PrivacyCleanup();
+    void ShowHelp();
+    void ShowAbout();
+    void labWWW_Click();
     void AddListViewColumns();
     void imgClose_Click();
 
@@ -101,6 +106,7 @@ class frmMainWin : public skin::SkinnedForm, private IMainView {
     EditPanel editPanel_;
     MainPanels panels_;
     TraySwitch tray_;
+    hw::PrivacyCleanup privacy_;
 };
 
 }  // namespace hw

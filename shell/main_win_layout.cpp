@@ -2,6 +2,7 @@
 // six panels stacked in one panel area, and every control of every panel.
 #include "shell/main_win_layout.h"
 
+#include "shell/help.h"
 #include "shell/skin.h"
 
 namespace hw::layout {
@@ -69,7 +70,7 @@ constexpr ControlSpec kMainWin[] = {
     {Kind::Label, "labcmdAbout", nullptr, {14, 370, 95, 22}, "About", "About the application", "", kCaption},
     {Kind::Image, "cmdExit", nullptr, {14, 396, 95, 22}, "up", "Exit Hushwing", "button_up"},
     {Kind::Label, "labcmdExit", nullptr, {14, 396, 95, 22}, "Exit", "Exit Hushwing", "", kCaption},
-    {Kind::Label, "labWWW", nullptr, {kPanelX, 432, 300, 16}, "https://hushwing.example.org", "Visit the Hushwing web site", "", ui::kLink},
+    {Kind::Label, "labWWW", nullptr, {kPanelX, 432, 300, 16}, kWebSite, "Visit the Hushwing web site", "", ui::kLink},
 
 
     // Program Options.

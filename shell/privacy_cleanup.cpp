@@ -2,17 +2,31 @@
 
 #include <utility>
 
+#include "engine/main_view.h"
 #include "shell/dialogs.h"
-#include "shell/skin.h"
 
 namespace hw {
+
+const char* PrivacyOptionImage(PrivacyOption option) {
+    switch (option) {
+        case PrivacyOption::DeleteDocuments:
+            return "chkPrivacyDeleteDocuments";
+        case PrivacyOption::ClearCache:
+            return "chkPrivacyClearCache";
+        case PrivacyOption::ClearURLList:
+            return "chkPrivacyClearURLList";
+        case PrivacyOption::ClearHistory:
+            break;
+    }
+    return "chkPrivacyClearHistory";
+}
 
 PrivacyCleanup::PrivacyCleanup(OptionWords words, IShell& shell, IUrlCache& cache,
                                IRegistry& registry, ui::IUiHost& host)
     : words_(std::move(words)), shell_(shell), cache_(cache), registry_(registry), host_(host) {}
 
 bool PrivacyCleanup::On(PrivacyOption option) const {
-    return skin::LowerWord(words_(option)) == skin::kTrue;
+    return IsTrueWord(words_(option));
 }
 
 void PrivacyCleanup::Run() {

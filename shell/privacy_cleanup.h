@@ -13,6 +13,9 @@ namespace hw {
 
 enum class PrivacyOption { DeleteDocuments, ClearCache, ClearURLList, ClearHistory };
 
+// The check image on the main window that holds a privacy option's word.
+const char* PrivacyOptionImage(PrivacyOption option);
+
 class PrivacyCleanup {
   public:
     // The word an option's check image holds now; on when it reads "true" in any case.

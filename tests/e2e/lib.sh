@@ -140,6 +140,26 @@ control_visible() { [[ $(hwctl visible "$1" "$2") == 1 ]]; }
 # control_text FORM CONTROL: prints the control's text.
 control_text() { hwctl text "$1" "$2"; }
 
+# answer_message [WHAT]: waits for the program's message box and presses its Ok; WHAT, when
+# given, is the text it must show.
+answer_message() {
+    wait_for 10 form_visible frmMsg || fail "no message box${1:+: $1}"
+    if [[ $# -ge 1 ]]; then
+        expect_eq "$(control_text frmMsg labMsg)" "$1" "message"
+    fi
+    click_control frmMsg labcmdOk
+    wait_for 10 _gone_form frmMsg || fail "the message box did not close on Ok"
+}
+_gone_form() { ! form_visible "$1"; }
+
+# exit_hushwing [CONTROL]: Exit (cmdExit or labcmdExit), the privacy clean-up's closing message,
+# and the end of the process.
+exit_hushwing() {
+    click_control frmMainWin "${1:-cmdExit}"
+    answer_message "Privacy cleanup completed"
+    wait_hushwing_exit 20 || fail "Exit did not end the process"
+}
+
 # --- mouse and keyboard --------------------------------------------------------------------
 
 # click_at X Y [BUTTON]: a real click at screen coordinates (button 1 left, 3 right).

@@ -8,6 +8,7 @@
 #include "filterlists/filter_list.h"
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
+#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -48,6 +49,7 @@ class HotKeysTest : public ::testing::Test {
     }
 
     sim::SimPlatform sim;
+    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
 };
 

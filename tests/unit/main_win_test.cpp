@@ -2,6 +2,7 @@
 
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
+#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -19,6 +20,7 @@ class MainWinTest : public ::testing::Test {
     }
 
     sim::SimPlatform sim;
+    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
 };
 
@@ -166,7 +168,14 @@ TEST_F(MainWinTest, TrayPressesAreIgnoredUntilTheWindowProcedureIsHooked) {
 
 TEST_F(MainWinTest, ExitRunsTheShutDownAndRemovesTheTrayIcon) {
     Start();
+    std::vector<std::string> messages;
+    sim.ui.OnModal("frmMsg", [&](ui::Form& box) {
+        // The clean-up's message comes while the tray icon is still there.
+        messages.push_back(box["labMsg"].Caption() + (sim.tray.shown ? " (tray)" : ""));
+        Click(box, "cmdOk");
+    });
     Click(main, "labcmdExit");
+    EXPECT_EQ(messages, (std::vector<std::string>{"Privacy cleanup completed (tray)"}));
     EXPECT_TRUE(main.Unloaded());
     EXPECT_TRUE(main.State().blnExitRequested);
     EXPECT_FALSE(sim.tray.shown.has_value());
@@ -232,10 +241,13 @@ TEST_F(MainWinTest, OddStoredStartUpValuesCountAsTheirDefaults) {
         const char* firstTime;
         const char* tips;
         bool wizardRuns;
+        bool tipShows;
     };
-    for (const Case& c : {Case{"maybe", "x", true}, Case{"False", "0", false},
-                          Case{"0", "1", false}, Case{"TRUE", "2", true}}) {
+    for (const Case& c : {Case{"maybe", "x", true, true}, Case{"False", "0", false, false},
+                          Case{"0", "1", false, true}, Case{"TRUE", "2", true, false},
+                          Case{"False", "", false, true}, Case{"False", " 1", false, true}}) {
         sim::SimPlatform s;
+        test::StartUpWindowsAnswered answered{s};
         s.settings.Save("Hushwing", "General", "FirstTime", c.firstTime);
         s.settings.Save("Hushwing", "General", "Show Tips at Startup", c.tips);
         s.settings.saveOrder.clear();
@@ -244,7 +256,54 @@ TEST_F(MainWinTest, OddStoredStartUpValuesCountAsTheirDefaults) {
         const bool stored =
             !s.settings.saveOrder.empty() && s.settings.saveOrder.front() == "General/FirstTime";
         EXPECT_EQ(stored, c.wizardRuns) << c.firstTime;
+        EXPECT_EQ(s.ui.modalLog == std::vector<std::string>{"frmTip"}, c.tipShows) << c.tips;
     }
+}
+
+TEST_F(MainWinTest, CleanupNowReadsEachPrivacyOptionFromItsOwnBox) {
+    Start();
+    std::vector<std::string> messages;
+    sim.ui.OnModal("frmMsg", [&](ui::Form& box) {
+        messages.push_back(box["labMsg"].Caption());
+        Click(box, "cmdOk");
+    });
+    struct Case {
+        const char* untick;
+        bool documents, cache, history, typed;
+    };
+    for (const Case& c : {Case{"chkPrivacyDeleteDocuments", false, true, true, true},
+                          Case{"chkPrivacyClearCache", true, false, true, true},
+                          Case{"chkPrivacyClearHistory", true, true, false, true},
+                          Case{"chkPrivacyClearURLList", true, true, true, false}}) {
+        sim.shell.recentCleared = 0;
+        sim.urlCache.historyCleared = 0;
+        sim.urlCache.entries = {{"http://ads.example/a.gif", kNormalCacheEntry}};
+        sim.registry.typedUrls = {{"url1", "http://typed.example/"}};
+        Click(main, c.untick);
+        Click(main, "labcmdCleanup");
+        EXPECT_EQ(sim.shell.recentCleared == 1, c.documents) << c.untick;
+        EXPECT_EQ(sim.urlCache.entries.empty(), c.cache) << c.untick;
+        EXPECT_EQ(sim.urlCache.historyCleared == 1, c.history) << c.untick;
+        EXPECT_EQ(sim.registry.typedUrls.empty(), c.typed) << c.untick;
+        Click(main, c.untick);
+    }
+    Click(main, "cmdCleanup");
+    EXPECT_EQ(messages, std::vector<std::string>(5, "Privacy cleanup completed"));
+    EXPECT_FALSE(main.Unloaded());
+}
+
+TEST_F(MainWinTest, HelpAboutAndTheWebLinkReachTheirCommands) {
+    Start();
+    sim.shell.openable = {"C:\\Hushwing\\Hushwing.chm"};
+    Click(main, "labcmdHelp");
+    EXPECT_EQ(sim.shell.openedInFolder, (std::vector<std::pair<std::string, std::string>>{
+                                            {"C:\\Hushwing\\Hushwing.chm", "C:\\Hushwing"}}));
+    Click(main, "labWWW");
+    EXPECT_EQ(sim.shell.opened, (std::vector<std::string>{main["labWWW"].Caption()}));
+    sim.ui.OnModal("frmAbout", [](ui::Form& box) { Click(box, "cmdExit"); });
+    Click(main, "cmdAbout");
+    Click(main, "labcmdAbout");
+    EXPECT_EQ(sim.ui.modalLog, (std::vector<std::string>{"frmTip", "frmAbout", "frmAbout"}));
 }
 
 TEST_F(MainWinTest, TimersAreDesignedWithTheirIntervals) {

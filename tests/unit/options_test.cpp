@@ -2,6 +2,7 @@
 
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
+#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -18,6 +19,7 @@ struct OptionsTest : ::testing::Test {
         main.Load();
     }
     sim::SimPlatform sim;
+    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
 };
 
@@ -109,6 +111,7 @@ TEST_F(OptionsTest, UntickedLoadOnStartDeletesTheRunValue) {
     sim.registry.run["Hushwing"] = "\"old\"";
     Start();
     sim::Click(main, "chkLoadOnStart");
+    sim.ui.OnModal("frmMsg", [](ui::Form& box) { sim::Click(box, "cmdOk"); });
     main.ExitProgram();
     EXPECT_FALSE(sim.registry.run.contains("Hushwing"));
 }

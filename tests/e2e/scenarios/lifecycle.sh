@@ -41,8 +41,7 @@ scenario_exit_ends_the_process_and_removes_the_tray_icon() {
     seed_quiet_start
     start_hushwing
     wait_for 10 _tray_count 1 || fail "no tray icon"
-    click_control frmMainWin labcmdExit
-    wait_hushwing_exit 20 || fail "Exit did not end the process"
+    exit_hushwing labcmdExit
     wait_for 10 _tray_count 0 || fail "the tray icon stayed: $(tray_icons)"
 }
 
@@ -55,8 +54,7 @@ scenario_start_up_writes_first_time_and_options_in_order() {
     expect_eq "$(reg_query 'HKCU\Software\Hushwing\General' FirstTime)" False "FirstTime"
     # Options reach the store only at shut-down.
     reg_query 'HKCU\Software\Hushwing\Blocking' Dynamic >/dev/null && fail "options stored early"
-    click_control frmMainWin cmdExit
-    wait_hushwing_exit 20 || fail "Exit did not end the process"
+    exit_hushwing
     expect_eq "$(reg_query 'HKCU\Software\Hushwing\Blocking' Dynamic)" true "Dynamic"
 }
 
@@ -83,8 +81,7 @@ scenario_options_are_stored_at_exit_with_the_run_value() {
     start_hushwing
     click_control frmMainWin chkPrivacyClearHistory
     click_control frmMainWin optNotifyBeep
-    click_control frmMainWin cmdExit
-    wait_hushwing_exit 20 || fail "Exit did not end the process"
+    exit_hushwing
     local key='HKCU\Software\Hushwing'
     expect_eq "$(reg_query "$key\\Privacy" ClearHistory)" false "ClearHistory"
     expect_eq "$(reg_query "$key\\General" NotifyBeep)" true "NotifyBeep"
@@ -102,8 +99,7 @@ scenario_options_are_stored_at_exit_with_the_run_value() {
 
     start_hushwing
     click_control frmMainWin chkLoadOnStart
-    click_control frmMainWin cmdExit
-    wait_hushwing_exit 20 || fail "Exit did not end the process"
+    exit_hushwing
     reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' Hushwing >/dev/null &&
         fail "the Run value stayed after unticking"
     return 0
