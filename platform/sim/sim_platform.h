@@ -12,8 +12,10 @@ namespace hw::sim {
 
 struct SimPlatform {
     SimPlatform() {
-        // A first start opens the wizard: tests about something else skip it, as a user may.
+        // A start with nothing stored opens the wizard and then the tip of the day: tests about
+        // something else skip the wizard and close the tip with Ok, as a user may.
         ui.OnModal("frmWelcome", [](ui::Form& wizard) { Click(wizard, "cmdCancel"); });
+        ui.OnModal("frmTip", [](ui::Form& tip) { Click(tip, "cmdOk"); });
     }
 
     SimUiHost ui;

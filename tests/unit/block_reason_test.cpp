@@ -4,7 +4,6 @@
 #include "platform/sim/sim_platform.h"
 #include "shell/block_reason.h"
 #include "shell/main_win.h"
-#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -46,7 +45,6 @@ struct BlockReasonTest : ::testing::Test {
     }
 
     sim::SimPlatform sim;
-    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
     Lines messages;
 };

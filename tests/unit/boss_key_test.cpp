@@ -7,7 +7,6 @@
 
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
-#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -150,7 +149,6 @@ class BossKeyTest : public ::testing::Test {
     std::string Look() { return main["cmdBossKey"].Tag() + "/" + main["cmdBossKey"].Picture(); }
 
     sim::SimPlatform sim;
-    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
     WindowHandle normal = 0;
     WindowHandle maximized = 0;

@@ -5,7 +5,6 @@
 #include "engine/history_record.h"
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
-#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -83,7 +82,6 @@ struct HistoryLogTest : ::testing::Test {
     bool TimersOn() { return main["Timer1"].Enabled() && main["tmrFilterLogFlush"].Enabled(); }
 
     sim::SimPlatform sim;
-    test::StartUpWindowsAnswered startUp{sim};
     FlakyFiles files{sim.files};
     Platform platform{sim.ui,       sim.desktop,    sim.hotKeys,  sim.tray,     sim.sound,
                       sim.browsers, sim.services,   sim.settings, sim.registry, sim.shell,

@@ -8,7 +8,6 @@
 #include "filterlists/filter_list.h"
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
-#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -49,7 +48,6 @@ class HotKeysTest : public ::testing::Test {
     }
 
     sim::SimPlatform sim;
-    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
-#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -20,7 +19,6 @@ class MainWinTest : public ::testing::Test {
     }
 
     sim::SimPlatform sim;
-    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
 };
 
@@ -247,7 +245,6 @@ TEST_F(MainWinTest, OddStoredStartUpValuesCountAsTheirDefaults) {
                           Case{"0", "1", false, true}, Case{"TRUE", "2", true, false},
                           Case{"False", "", false, true}, Case{"False", " 1", false, true}}) {
         sim::SimPlatform s;
-        test::StartUpWindowsAnswered answered{s};
         s.settings.Save("Hushwing", "General", "FirstTime", c.firstTime);
         s.settings.Save("Hushwing", "General", "Show Tips at Startup", c.tips);
         s.settings.saveOrder.clear();

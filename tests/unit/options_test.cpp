@@ -2,7 +2,6 @@
 
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
-#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -19,7 +18,6 @@ struct OptionsTest : ::testing::Test {
         main.Load();
     }
     sim::SimPlatform sim;
-    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
 };
 

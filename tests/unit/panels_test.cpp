@@ -2,7 +2,6 @@
 
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
-#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -40,7 +39,6 @@ struct PanelsTest : ::testing::Test {
         return pressed;
     }
     sim::SimPlatform sim;
-    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
 };
 

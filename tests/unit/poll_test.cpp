@@ -5,7 +5,6 @@
 #include "engine/block_decision.h"
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
-#include "tests/unit/start_up_windows.h"
 
 namespace hw {
 namespace {
@@ -53,14 +52,12 @@ struct PollTest : ::testing::Test {
     }
 
     sim::SimPlatform sim;
-    test::StartUpWindowsAnswered startUp{sim};
     frmMainWin main{sim.platform};
     WindowHandle existing = 0;
 };
 
 TEST_F(PollTest, FirstTickAdoptsEveryWindowAndTestsNothing) {
     sim::SimPlatform s;
-    test::StartUpWindowsAnswered answered{s};
     s.settings.Save("Hushwing", "General", "FirstTime", "False");
     frmMainWin w(s.platform);
     const WindowHandle a = s.desktop.AddTopLevel("A - Netscape");
