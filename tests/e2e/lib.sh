@@ -131,6 +131,9 @@ form_visible() {
     [[ $(awk '{print $2}' <<<"$line") == 1 ]]
 }
 
+# form_not_visible FORM: true when the form's window is hidden or gone.
+form_not_visible() { ! form_visible "$1"; }
+
 # form_exists FORM: true when the form's window exists, shown or hidden.
 form_exists() { hwctl find "$1" >/dev/null; }
 
@@ -148,9 +151,8 @@ answer_message() {
         expect_eq "$(control_text frmMsg labMsg)" "$1" "message"
     fi
     click_control frmMsg labcmdOk
-    wait_for 10 _gone_form frmMsg || fail "the message box did not close on Ok"
+    wait_for 10 form_not_visible frmMsg || fail "the message box did not close on Ok"
 }
-_gone_form() { ! form_visible "$1"; }
 
 # exit_hushwing [CONTROL]: Exit (cmdExit or labcmdExit), the privacy clean-up's closing message,
 # and the end of the process.

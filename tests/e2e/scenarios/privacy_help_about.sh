@@ -1,7 +1,6 @@
 # Privacy clean-up, Help, the web link, the about box and the tip of the day, in the real program.
 
 _ph_typed_key='HKCU\Software\Microsoft\Internet Explorer\TypedURLs'
-_ph_no_form() { ! form_visible "$1"; }
 
 # _ph_seed_traces: typed addresses and cache entries, one of them a cookie.
 _ph_seed_traces() {
@@ -85,12 +84,12 @@ scenario_about_shows_the_version_and_the_web_link_stays_quiet() {
     expect_eq "$(hwctl info "$handle" | cut -d' ' -f4-)" "About Hushwing" "about box caption"
     screenshot about-box
     click_control frmAbout labcmdExit
-    wait_for 10 _ph_no_form frmAbout || fail "Ok did not close the about box"
+    wait_for 10 form_not_visible frmAbout || fail "Ok did not close the about box"
 
     click_control frmMainWin labcmdAbout
     wait_for 10 form_visible frmAbout || fail "the About caption did not open the about box"
     click_control frmAbout cmdExit
-    wait_for 10 _ph_no_form frmAbout || fail "Ok did not close the about box"
+    wait_for 10 form_not_visible frmAbout || fail "Ok did not close the about box"
 
     # No browser is registered here: the link opens nothing and says nothing.
     click_control frmMainWin labWWW
