@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
 
@@ -116,7 +118,9 @@ TEST_F(MainWinTest, TheWizardsChoicesAreLoadedOnTheSameStartAndItShowsOnlyOnce) 
         EXPECT_EQ(s.settings.Get("Hushwing", "General", "FirstTime", "<none>"), "False");
         frmMainWin next(s.platform);
         next.Load();
-        EXPECT_EQ(s.ui.modalLog, (std::vector<std::string>{"frmWelcome"})) << c.leave;
+        // The tip of the day follows on every start; the wizard on the first only.
+        EXPECT_EQ(s.ui.modalLog, (std::vector<std::string>{"frmWelcome", "frmTip", "frmTip"}))
+            << c.leave;
     }
 }
 
@@ -253,7 +257,9 @@ TEST_F(MainWinTest, OddStoredStartUpValuesCountAsTheirDefaults) {
         const bool stored =
             !s.settings.saveOrder.empty() && s.settings.saveOrder.front() == "General/FirstTime";
         EXPECT_EQ(stored, c.wizardRuns) << c.firstTime;
-        EXPECT_EQ(s.ui.modalLog == std::vector<std::string>{"frmTip"}, c.tipShows) << c.tips;
+        EXPECT_EQ(std::count(s.ui.modalLog.begin(), s.ui.modalLog.end(), "frmTip"),
+                  c.tipShows ? 1 : 0)
+            << c.tips;
     }
 }
 
@@ -298,9 +304,10 @@ TEST_F(MainWinTest, HelpAboutAndTheWebLinkReachTheirCommands) {
     Click(main, "labWWW");
     EXPECT_EQ(sim.shell.opened, (std::vector<std::string>{main["labWWW"].Caption()}));
     sim.ui.OnModal("frmAbout", [](ui::Form& box) { Click(box, "cmdExit"); });
+    sim.ui.modalLog.clear();
     Click(main, "cmdAbout");
     Click(main, "labcmdAbout");
-    EXPECT_EQ(sim.ui.modalLog, (std::vector<std::string>{"frmTip", "frmAbout", "frmAbout"}));
+    EXPECT_EQ(sim.ui.modalLog, (std::vector<std::string>{"frmAbout", "frmAbout"}));
 }
 
 TEST_F(MainWinTest, TimersAreDesignedWithTheirIntervals) {
