@@ -379,7 +379,9 @@ TEST_F(AdultLockTest, WhileTheExitPromptIsOpenTheMainWindowTakesNoInputButTicksA
     });
     Click(run.main, "cmdExit");
     EXPECT_EQ(prompts, 1);
-    EXPECT_EQ(sim.ui.modalOwners, std::vector<std::string>{"frmMainWin"});
+    // The prompt, then the privacy clean-up's message at shut-down.
+    EXPECT_EQ(sim.ui.modalOwners, (std::vector<std::string>{"frmMainWin", "frmMainWin"}));
+    EXPECT_EQ(run.messages.back(), "Privacy cleanup completed");
     EXPECT_TRUE(run.main.Unloaded());
 }
 

@@ -4,7 +4,6 @@
 _lp_entries() { tr -d '"\r' <"$(program_file "$1")" 2>/dev/null; }
 _lp_file_is() { [[ $(_lp_entries "$1") == "$2" ]]; }
 _lp_text_is() { [[ $(control_text frmMainWin "$1") == "$2" ]]; }
-_lp_gone() { ! form_visible "$1"; }
 
 # Clicks item N (0-based) of a list box or list view of the main window; a second argument
 # "double" double-clicks it.
@@ -23,14 +22,6 @@ _lp_click_item() {
 _lp_index_of() {
     hwctl items frmMainWin "$1" | awk -v want="$2" '$0 == want { print NR - 1; found = 1; exit }
         END { exit found ? 0 : 1 }'
-}
-
-# Waits for the message box, checks its text and closes it with its Ok button.
-_lp_answer_message() {
-    wait_for 10 form_visible frmMsg || fail "no message box (wanted '$1')"
-    expect_eq "$(control_text frmMsg labMsg)" "$1" "message"
-    click_control frmMsg cmdOk
-    wait_for 10 _lp_gone frmMsg || fail "the message box stayed open"
 }
 
 _lp_quiet_start() {
@@ -66,7 +57,7 @@ scenario_add_popup_saves_a_chosen_browsers_domain_and_the_poll_closes_its_next_p
 
     # Nothing ticked: the domain goes to the blocked URL list.
     click_control frmMainWin labcmdAddPopupToBlock
-    _lp_answer_message "Popup added to blocking list"
+    answer_message "Popup added to blocking list"
     wait_for 10 _lp_file_is urlfilter.dat 'ads.example|b.example' ||
         fail "urlfilter.dat: $(_lp_entries urlfilter.dat)"
     expect_eq "$(control_text frmMainWin labStatsBlockedURLs)" 2 "blocked URL entries"
@@ -112,14 +103,13 @@ scenario_list_panels_move_delete_and_edit_by_clicks_and_a_restart_shows_the_file
     wait_for 5 _lp_text_is txtEditURLCustom c.example/ads ||
         fail "typing did not replace the text: '$(control_text frmMainWin txtEditURLCustom)'"
     click_control frmMainWin cmdEditSave
-    _lp_answer_message "Popup blocked entry has been updated"
+    answer_message "Popup blocked entry has been updated"
     wait_for 10 _lp_file_is urlfilter.dat 'b.example/path|c.example/ads' ||
         fail "urlfilter.dat: $(_lp_entries urlfilter.dat)"
     wait_for 10 control_visible frmMainWin lvURLsBlocked || fail "the URL List did not come back"
     screenshot list_panels_after_edit
 
-    click_control frmMainWin cmdExit
-    wait_hushwing_exit || fail "Exit did not end the program"
+    exit_hushwing
     start_hushwing
     click_control frmMainWin cmdTitleList
     wait_for 10 control_visible frmMainWin lvTitlesBlocked || fail "the Title List did not show"
@@ -130,6 +120,5 @@ scenario_list_panels_move_delete_and_edit_by_clicks_and_a_restart_shows_the_file
     wait_for 10 control_visible frmMainWin lvURLsBlocked || fail "the URL List did not show"
     expect_eq "$(hwctl items frmMainWin lvURLsBlocked)" $'b.example/path\tCONTAINS\nc.example/ads\tCONTAINS' \
         "blocked URLs after the restart"
-    click_control frmMainWin cmdExit
-    wait_hushwing_exit || fail "Exit did not end the program"
+    exit_hushwing
 }
