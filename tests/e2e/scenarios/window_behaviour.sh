@@ -41,6 +41,7 @@ scenario_the_password_prompt_is_modal_and_takes_keys_at_once() {
     key BackSpace BackSpace BackSpace BackSpace BackSpace # the box keeps "wrong"
     type_text "secret1"
     key Return
+    answer_message "Privacy cleanup completed"
     wait_hushwing_exit 20 || fail "the right password typed into the prompt did not end the program"
 }
 
@@ -68,6 +69,8 @@ scenario_cleanup_now_shows_its_pressed_picture_while_held() {
     expect_eq "$(_wb_strip "$shots/cleanup_up.png" "$l" "$t")" "$raised" "Cleanup Now before the press"
     expect_eq "$(_wb_strip "$shots/cleanup_held.png" "$l" "$t")" "$pressed" "Cleanup Now while held"
     expect_eq "$(_wb_strip "$shots/cleanup_released.png" "$l" "$t")" "$raised" "Cleanup Now after the release"
+    # The release over the button is its click.
+    answer_message "Privacy cleanup completed"
     hushwing_running || fail "Hushwing ended"
 }
 
