@@ -146,8 +146,7 @@ void frmMainWin::AddListViewColumns() {
 
 void frmMainWin::RefreshStatistics() {
     ShowPopsBlocked(state_.lngPopsBlocked);
-    Get("labStatsBlockedTitles").SetCaption(std::to_string(state_.colTitleFilter.size()));
-    ShowBlockedURLCount(state_.colURLFilter.size());
+    ShowBlockedCounts(*this, state_);
 }
 
 bool frmMainWin::Form_QueryUnload(ui::UnloadMode mode) {
