@@ -16,6 +16,7 @@
 #include "platform/win32/win32_services.h"
 #include "platform/win32/win32_settings.h"
 #include "platform/win32/win32_shell.h"
+#include "platform/win32/win32_single_instance.h"
 #include "platform/win32/win32_sound.h"
 #include "platform/win32/win32_sysinfo.h"
 #include "platform/win32/win32_tray.h"
@@ -23,7 +24,19 @@
 #include "platform/win32/win32_urlcache.h"
 #include "shell/main_win.h"
 
+namespace {
+
+constexpr char kApplication[] = "Hushwing";
+
+}  // namespace
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    // Before anything is made, registered or read: a second copy would rewrite the list files
+    // from its own memory. A later start shows the running copy and ends, touching nothing.
+    hw::Win32SingleInstance instanceLock(kApplication);
+    if (!hw::RunsProgram(instanceLock)) {
+        return 0;
+    }
     hw::ComInit com;
     hw::win32::Win32UiHost ui(instance);
     hw::Win32Desktop desktop;
@@ -36,7 +49,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     hw::Win32Registry registry;
     hw::Win32Shell shell;
     hw::Win32UrlCache urlCache;
-    hw::Win32SystemInfo system("Hushwing");
+    hw::Win32SystemInfo system(kApplication);
     hw::Win32FileSystem diskFiles;
     // The list files, the log and the settings file move to a per-user copy when their own
     // folder refuses a standard user's write.
@@ -51,6 +64,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                           system,   clock,    random,   locale, messageBox, passwords};
 
     hw::frmMainWin main(platform);
+    // Before its window is made: that window takes the class a later start looks for.
+    ui.SetMainForm(main);
     main.Load();
     main.Show();
     return ui.Run(main);

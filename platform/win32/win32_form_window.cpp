@@ -50,7 +50,8 @@ Win32FormWindow::Win32FormWindow(Win32UiHost& host, hw::ui::Form& form)
     int x = work.left + (work.right - work.left - spec.width) / 2;
     int y = work.top + (work.bottom - work.top - spec.height) / 2;
     // Unowned, so each form has its own taskbar button; the system menu gives Alt+F4.
-    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, kFormClass, form.Caption().c_str(),
+    const char* windowClass = host.IsMainForm(form) ? kMainFormClass : kFormClass;
+    hwnd_ = CreateWindowExA(WS_EX_APPWINDOW, windowClass, form.Caption().c_str(),
                             WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
                             spec.width, spec.height, nullptr, nullptr, host.Instance(), this);
     if (hwnd_ == nullptr) {
@@ -515,6 +516,11 @@ void Win32FormWindow::Destroy() {
 }
 
 LRESULT Win32FormWindow::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kShowMainWindow && host_.IsMainForm(form_)) {
+        // A later start of the program asks: answered exactly as a tray press is.
+        Guarded([&] { form_.DispatchWindowMessage(kTrayCallback, kTrayIconId, WM_LBUTTONDOWN); });
+        return kShowDone;
+    }
     if (message == WM_HOTKEY || message == kTrayCallback ||
         (message == host_.TaskbarCreatedMessage() && message != 0)) {
         bool handled = false;

@@ -44,6 +44,9 @@ class Win32UiHost : public hw::ui::IUiHost {
     // The label face for a control's flags (bold, heading, link); plain Tahoma 8 for 0.
     HFONT Font(unsigned flags);
     UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
+    // Names the program's main form before its window is made, which then gets the main window's
+    // own class; Run names it too. Its window's end ends the message loop.
+    void SetMainForm(const hw::ui::Form& form) { mainForm_ = &form; }
     bool IsMainForm(const hw::ui::Form& form) const { return mainForm_ == &form; }
 
     void Register(HWND hwnd, Win32FormWindow* window);

@@ -43,13 +43,15 @@ Win32UiHost::Win32UiHost(HINSTANCE instance)
     icc.dwICC = ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&icc);
     RegisterWindowClass(instance_, kFormClass, FormWindowProc);
+    RegisterWindowClass(instance_, kMainFormClass, FormWindowProc);
     for (const char* name : {kImageClass, kLabelClass, kPanelClass, kFrameClass}) {
         RegisterWindowClass(instance_, name, SkinnedControlProc);
     }
 }
 
 Win32UiHost::~Win32UiHost() {
-    for (const char* name : {kFormClass, kImageClass, kLabelClass, kPanelClass, kFrameClass}) {
+    for (const char* name :
+         {kFormClass, kMainFormClass, kImageClass, kLabelClass, kPanelClass, kFrameClass}) {
         UnregisterClassA(name, instance_);
     }
 }

@@ -10,6 +10,9 @@
 namespace hw::win32 {
 
 inline constexpr char kFormClass[] = "HushwingForm";
+// The main form's window alone has this class: a later start of the program finds the running
+// copy by it, never by a caption another program could share.
+inline constexpr char kMainFormClass[] = "HushwingMainWindow";
 inline constexpr char kImageClass[] = "HushwingImage";
 inline constexpr char kLabelClass[] = "HushwingLabel";
 inline constexpr char kPanelClass[] = "HushwingPanel";
@@ -18,6 +21,10 @@ inline constexpr char kControlProp[] = "HushwingControl";
 inline constexpr int kControlIdBase = 100;
 inline constexpr UINT_PTR kTimerIdBase = 1000;
 inline constexpr UINT kTrayCallback = WM_USER + 0x178;
+inline constexpr WPARAM kTrayIconId = 1;
+// A later start's request that the main window show itself; the window answers kShowDone.
+inline constexpr UINT kShowMainWindow = WM_USER + 0x179;
+inline constexpr LRESULT kShowDone = 1;
 
 LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Images, labels, frames and panels.
