@@ -415,7 +415,7 @@ void Win32FormWindow::SetVisible(bool visible) {
     }
     ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE);
     if (visible) {
-        SetForegroundWindow(hwnd_);
+        SetForegroundWindow(ActivationTarget());
     }
 }
 
@@ -429,8 +429,19 @@ void Win32FormWindow::BringToFront() {
     }
     // Minimised from its taskbar button, it comes back at its size.
     ShowWindow(hwnd_, IsIconic(hwnd_) != 0 ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(hwnd_);
-    BringWindowToTop(hwnd_);
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const HWND target = ActivationTarget();
+    SetForegroundWindow(target);
+    BringWindowToTop(target);
+}
+
+HWND Win32FormWindow::ActivationTarget() const {
+    // Under an open modal window the keyboard stays there, as the taskbar hands it on Windows:
+    // a disabled window made active would take the focus from the modal window's box.
+    if (IsWindowEnabled(hwnd_) != FALSE) {
+        return hwnd_;
+    }
+    return GetLastActivePopup(hwnd_);
 }
 
 IconHandle Win32FormWindow::LoadIconFile(const std::string& path) {

@@ -101,6 +101,8 @@ class Win32FormWindow : public hw::ui::IFormWindow {
     void TrackSelection(hw::ui::Control& control, HWND hwnd);
     // Gives the focus back to the form's focused control when the window becomes active.
     bool RestoreFocus();
+    // The window to make active on a show: this one, or the modal window it waits for.
+    HWND ActivationTarget() const;
     void OnMouseButton(HWND hwnd, hw::ui::Control& control, UINT message, LPARAM lParam);
     // The capture went elsewhere while buttons were held: a release away from the control.
     void OnCaptureLost(hw::ui::Control& control);
