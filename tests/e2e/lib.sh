@@ -105,6 +105,24 @@ start_hushwing() {
     fi
 }
 
+# start_hushwing_again [SECS]: starts Hushwing.exe once more, as a user does while a copy runs,
+# and waits (default 15 s) for that start to end; prints its exit code. Fails when it still runs.
+start_hushwing_again() {
+    local pid status=0
+    (cd "$HW_INSTALL_DIR" && exec wine "$HW_EXE_WIN") >>"$E2E_TMP/hushwing-again.out" 2>&1 &
+    pid=$!
+    echo "$pid" >>"$E2E_PIDS"
+    wait_for "${1:-15}" _process_ended "$pid" || fail "the second start is still running"
+    wait "$pid" || status=$?
+    echo "$status"
+}
+# An ended child stays a zombie until waited for, and kill -0 still reaches that.
+_process_ended() {
+    local state
+    state=$(ps -o stat= -p "$1") || return 0
+    [[ $state == Z* ]]
+}
+
 # hushwing_running: true while the Hushwing process started by start_hushwing lives.
 hushwing_running() {
     [[ -f "$E2E_TMP/hushwing.pid" ]] && kill -0 "$(cat "$E2E_TMP/hushwing.pid")" 2>/dev/null
