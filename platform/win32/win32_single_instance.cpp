@@ -14,34 +14,41 @@ namespace {
 
 constexpr UINT kAnswerMilliseconds = 1000;
 
-// The user's SID as text; the user name when the token cannot be read.
+// The SID of the token's user as text ("S-1-5-21-..."); empty when it cannot be read.
+std::string UserSid(HANDLE token) {
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    if (size == 0) {
+        return {};
+    }
+    // TOKEN_USER holds pointers: the buffer keeps their alignment.
+    std::vector<void*> buffer((size + sizeof(void*) - 1) / sizeof(void*));
+    if (GetTokenInformation(token, TokenUser, buffer.data(), size, &size) == FALSE) {
+        return {};
+    }
+    const auto* tokenUser = static_cast<const TOKEN_USER*>(static_cast<void*>(buffer.data()));
+    char* text = nullptr;
+    if (ConvertSidToStringSidA(tokenUser->User.Sid, &text) == FALSE) {
+        return {};
+    }
+    std::string sid = text;
+    LocalFree(text);
+    return sid;
+}
+
+// The user's SID; the user name when the token cannot be read.
 std::string CurrentUser() {
-    std::string user;
     HANDLE token = nullptr;
     if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) != FALSE) {
         ScopedHandle owned(token);
-        DWORD size = 0;
-        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-        // TOKEN_USER holds pointers: the buffer keeps their alignment.
-        std::vector<void*> buffer((size + sizeof(void*) - 1) / sizeof(void*));
-        char* text = nullptr;
-        if (size != 0 &&
-            GetTokenInformation(token, TokenUser, buffer.data(), size, &size) != FALSE &&
-            ConvertSidToStringSidA(
-                static_cast<TOKEN_USER*>(static_cast<void*>(buffer.data()))->User.Sid, &text) !=
-                FALSE) {
-            user = text;
-            LocalFree(text);
+        std::string sid = UserSid(token);
+        if (!sid.empty()) {
+            return sid;
         }
     }
-    if (user.empty()) {
-        char name[257] = {};
-        DWORD length = sizeof(name);
-        if (GetUserNameA(name, &length) != FALSE) {
-            user = name;
-        }
-    }
-    return user;
+    char name[257] = {};
+    DWORD length = sizeof(name);
+    return GetUserNameA(name, &length) != FALSE ? std::string(name) : std::string();
 }
 
 }  // namespace
