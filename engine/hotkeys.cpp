@@ -78,7 +78,7 @@ void HotKeys::BlockActiveWindow() {
         // A domain already listed is added again, as every other addition is.
         state_.colURLFilter.push_back(domain);
         lists_.ReorganiseCollection(state_.colURLFilter);
-        lists_.WriteFilterList(state_.colURLFilter, std::string(kURLFilterFile));
+        lists_.WriteFilterList(FilterListId::URLFilter);
         view_.ShowBlockedURLCount(state_.colURLFilter.size());
         view_.URLListChanged();
     }

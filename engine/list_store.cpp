@@ -2,6 +2,65 @@
 
 namespace hw {
 
+bool IsAllowList(FilterListId list) {
+    return list == FilterListId::TitleAllow || list == FilterListId::URLAllow;
+}
+
+std::string_view ListName(FilterListId list) {
+    switch (list) {
+        case FilterListId::TitleFilter:
+            return "colTitleFilter";
+        case FilterListId::TitleAllow:
+            return "colTitleAllow";
+        case FilterListId::URLFilter:
+            return "colURLFilter";
+        case FilterListId::URLAllow:
+            return "colURLAllow";
+    }
+    return {};
+}
+
+std::string ListFileName(FilterListId list) {
+    switch (list) {
+        case FilterListId::TitleFilter:
+            return std::string(kTitleFilterFile);
+        case FilterListId::TitleAllow:
+            return std::string(kTitleAllowFile);
+        case FilterListId::URLFilter:
+            return std::string(kURLFilterFile);
+        case FilterListId::URLAllow:
+            return std::string(kURLAllowFile);
+    }
+    return {};
+}
+
+std::optional<FilterListId> ListByName(std::string_view name) {
+    for (FilterListId list : kFilterListIds) {
+        if (ListName(list) == name) {
+            return list;
+        }
+    }
+    return std::nullopt;
+}
+
+FilterList& ListOf(ProgramState& state, FilterListId list) {
+    switch (list) {
+        case FilterListId::TitleFilter:
+            return state.colTitleFilter;
+        case FilterListId::TitleAllow:
+            return state.colTitleAllow;
+        case FilterListId::URLFilter:
+            return state.colURLFilter;
+        case FilterListId::URLAllow:
+            break;
+    }
+    return state.colURLAllow;
+}
+
+std::string ListNotSavedMessage(std::string_view fileName) {
+    return "The list could not be saved to \"" + std::string(fileName) + "\"";
+}
+
 ListStore::ListStore(ProgramState& state, IFileSystem& files, const ISystemInfo& system,
                      const ILocale& locale, IMainView& view)
     : state_(state), files_(files), system_(system), locale_(locale), view_(view) {}
@@ -22,8 +81,19 @@ void ListStore::ReorganiseCollection(FilterList& collection) {
                                           [this](bool on) { view_.SetPollEnabled(on); });
 }
 
-bool ListStore::WriteFilterList(const FilterList& collection, const std::string& fileName) {
-    return hw::WriteFilterList(files_, system_.ProgramFolder(), fileName, collection);
+bool ListStore::WriteFilterList(FilterListId list) {
+    return hw::WriteFilterList(files_, system_.ProgramFolder(), ListFileName(list),
+                               ListOf(state_, list));
+}
+
+std::optional<std::string> ListStore::WriteMovedEntry(FilterListId from, FilterListId to) {
+    if (!WriteFilterList(to)) {
+        return ListFileName(to);
+    }
+    if (!WriteFilterList(from)) {
+        return ListFileName(from);
+    }
+    return std::nullopt;
 }
 
 }  // namespace hw

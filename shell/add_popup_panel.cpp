@@ -113,7 +113,7 @@ void AddPopupPanel::AddPopupToDatabase() {
     }
     list.push_back(*entry);
     store_.ReorganiseCollection(list);
-    store_.WriteFilterList(list, ListFileName(target));
+    store_.WriteFilterList(target);
     ShowMessage(form_.Host(), allow ? "Popup added to allow list" : "Popup added to blocking list");
     ShowAddPopupPanel();
     if (!allow) {

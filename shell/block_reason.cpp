@@ -97,10 +97,10 @@ void frmBlockReason::AllowByFilter() {
     ui::IUiHost& host = Host();
     if (Filter == history::kTitle) {
         RemoveEqual(state_.colTitleFilter, Title);
-        lists_.WriteFilterList(state_.colTitleFilter, std::string(kTitleFilterFile));
+        lists_.WriteFilterList(FilterListId::TitleFilter);
         state_.colTitleAllow.push_back(Title);
         lists_.ReorganiseCollection(state_.colTitleAllow);
-        lists_.WriteFilterList(state_.colTitleAllow, std::string(kTitleAllowFile));
+        lists_.WriteFilterList(FilterListId::TitleAllow);
         ShowMessage(host, kAllowed);
         return;
     }
@@ -117,11 +117,11 @@ void frmBlockReason::AllowByFilter() {
     }
     if (Filter == history::kURL) {
         RemoveEqual(state_.colURLFilter, domain);
-        lists_.WriteFilterList(state_.colURLFilter, std::string(kURLFilterFile));
+        lists_.WriteFilterList(FilterListId::URLFilter);
     }
     state_.colURLAllow.push_back(domain);
     lists_.ReorganiseCollection(state_.colURLAllow);
-    lists_.WriteFilterList(state_.colURLAllow, std::string(kURLAllowFile));
+    lists_.WriteFilterList(FilterListId::URLAllow);
     ShowMessage(host, kAllowed);
 }
 

@@ -129,17 +129,13 @@ void EditPanel::SaveEditedEntry() {
         // In the edited entry's place, so the stable sort keeps it on its side of equal keys.
         from[static_cast<std::size_t>(at) - 1] = entry;
         store_.ReorganiseCollection(from);
-        store_.WriteFilterList(from, ListFileName(target));
+        store_.WriteFilterList(target);
     } else {
         from.erase(from.begin() + (at - 1));
         to.push_back(entry);
         store_.ReorganiseCollection(to);
         state_.matchers.Invalidate();
-        // The receiving file first: a failed write leaves the entry in both files, never in
-        // neither.
-        if (store_.WriteFilterList(to, ListFileName(target))) {
-            store_.WriteFilterList(from, ListFileName(*source));
-        }
+        store_.WriteMovedEntry(*source, target);
     }
     ShowMessage(form_.Host(), allow ? "Popup allowed entry has been updated"
                                     : "Popup blocked entry has been updated");

@@ -137,10 +137,7 @@ void ListPanels::Move(const Panel& panel, const Side& from, const Side& to) {
     const int at = static_cast<int>(target.rend() - moved) - 1;
     toView.Select(at);
     toView.EnsureVisible(at);
-    // The receiving file first: a failed write leaves the entry in both files, never in neither.
-    if (store_.WriteFilterList(target, ListFileName(to.list))) {
-        store_.WriteFilterList(source, ListFileName(from.list));
-    }
+    store_.WriteMovedEntry(from.list, to.list);
     ShowBlockedCount(panel);
 }
 
@@ -162,7 +159,7 @@ void ListPanels::Delete(const Panel& panel, const Side& side) {
     } else {
         EnableSide(side, false, panel.captionsFollow);
     }
-    store_.WriteFilterList(list, ListFileName(side.list));
+    store_.WriteFilterList(side.list);
     if (!IsAllowList(side.list)) {
         ShowBlockedCount(panel);
     }

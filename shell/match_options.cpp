@@ -17,61 +17,6 @@ bool IsTitleOption(MatchOption option) {
     return option == MatchOption::TitleExact || option == MatchOption::TitleCustom;
 }
 
-bool IsAllowList(FilterListId list) {
-    return list == FilterListId::TitleAllow || list == FilterListId::URLAllow;
-}
-
-std::string_view ListName(FilterListId list) {
-    switch (list) {
-        case FilterListId::TitleFilter:
-            return "colTitleFilter";
-        case FilterListId::TitleAllow:
-            return "colTitleAllow";
-        case FilterListId::URLFilter:
-            return "colURLFilter";
-        case FilterListId::URLAllow:
-            return "colURLAllow";
-    }
-    return {};
-}
-
-std::string ListFileName(FilterListId list) {
-    switch (list) {
-        case FilterListId::TitleFilter:
-            return std::string(kTitleFilterFile);
-        case FilterListId::TitleAllow:
-            return std::string(kTitleAllowFile);
-        case FilterListId::URLFilter:
-            return std::string(kURLFilterFile);
-        case FilterListId::URLAllow:
-            return std::string(kURLAllowFile);
-    }
-    return {};
-}
-
-std::optional<FilterListId> ListByName(std::string_view name) {
-    for (FilterListId list : kFilterListIds) {
-        if (ListName(list) == name) {
-            return list;
-        }
-    }
-    return std::nullopt;
-}
-
-FilterList& ListOf(ProgramState& state, FilterListId list) {
-    switch (list) {
-        case FilterListId::TitleFilter:
-            return state.colTitleFilter;
-        case FilterListId::TitleAllow:
-            return state.colTitleAllow;
-        case FilterListId::URLFilter:
-            return state.colURLFilter;
-        case FilterListId::URLAllow:
-            break;
-    }
-    return state.colURLAllow;
-}
-
 FilterListId TargetList(MatchOption option, bool allow) {
     if (IsTitleOption(option)) {
         return allow ? FilterListId::TitleAllow : FilterListId::TitleFilter;

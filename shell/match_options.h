@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/program_state.h"
+#include "engine/list_store.h"
 #include "filterlists/filter_list.h"
 #include "platform/ui.h"
 
@@ -19,19 +19,7 @@ inline constexpr std::array<MatchOption, 5> kMatchOptions = {
     MatchOption::TitleExact, MatchOption::TitleCustom, MatchOption::URLExact,
     MatchOption::URLCustom, MatchOption::Domain};
 
-enum class FilterListId { TitleFilter, TitleAllow, URLFilter, URLAllow };
-inline constexpr std::array<FilterListId, 4> kFilterListIds = {
-    FilterListId::TitleFilter, FilterListId::TitleAllow, FilterListId::URLFilter,
-    FilterListId::URLAllow};
-
 bool IsTitleOption(MatchOption option);
-bool IsAllowList(FilterListId list);
-// The member's name ("colTitleFilter") and the list's file ("titlefilter.dat").
-std::string_view ListName(FilterListId list);
-std::string ListFileName(FilterListId list);
-std::optional<FilterListId> ListByName(std::string_view name);
-FilterList& ListOf(ProgramState& state, FilterListId list);
-
 // The list an option fills: a title or URL list, the allow list when ticked.
 FilterListId TargetList(MatchOption option, bool allow);
 // The box's text without its leading and trailing spaces; the exact options add "^" and "$".
