@@ -121,7 +121,7 @@ void AddPopupPanel::AddPopupToDatabase() {
     }
 }
 
-bool AddPopupPanel::OnEvent(ui::Control& control, ui::Event event) {
+bool AddPopupPanel::HandleEvent(ui::Control& control, ui::Event event) {
     if (event != ui::Event::Click) {
         return false;
     }

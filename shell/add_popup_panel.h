@@ -24,8 +24,8 @@ class AddPopupPanel {
     void chkAllowPopup_Click();
     void AddPopupToDatabase();
 
-    // The panel's own clicks; false for a control that is not the panel's.
-    bool OnEvent(ui::Control& control, ui::Event event);
+    // The main window's events this panel answers; true when handled.
+    bool HandleEvent(ui::Control& control, ui::Event event);
 
   private:
     skin::SkinnedForm& form_;

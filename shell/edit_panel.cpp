@@ -151,7 +151,7 @@ void EditPanel::SaveEditedEntry() {
     }
 }
 
-bool EditPanel::OnEvent(ui::Control& control, ui::Event event) {
+bool EditPanel::HandleEvent(ui::Control& control, ui::Event event) {
     const std::string& name = control.Name();
     if (event == ui::Event::DblClick) {
         if (name == "lvTitlesAllowed") {

@@ -43,8 +43,9 @@ class EditPanel {
 
     const EditContext& Context() const { return context_; }
 
-    // The panel's clicks and the list views' double-clicks; false for other controls.
-    bool OnEvent(ui::Control& control, ui::Event event);
+    // The main window's events this panel answers (its clicks and the list views'
+    // double-clicks); true when handled.
+    bool HandleEvent(ui::Control& control, ui::Event event);
 
   private:
     struct Opener {

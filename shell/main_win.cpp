@@ -216,12 +216,8 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
         }
         return;
     }
-    if (event == ui::Event::Click && name == "chkAdultFilter") {
-        lock_.chkAdultFilter_Click();
-        return;
-    }
-    if (logPanel_.HandleEvent(control, event) || addPanel_.OnEvent(control, event) ||
-        editPanel_.OnEvent(control, event)) {
+    if (lock_.HandleEvent(control, event) || logPanel_.HandleEvent(control, event) ||
+        addPanel_.HandleEvent(control, event) || editPanel_.HandleEvent(control, event)) {
         return;
     }
     if (event != ui::Event::Click) {

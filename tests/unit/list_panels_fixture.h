@@ -64,7 +64,7 @@ class ListPanelsTest : public ::testing::Test {
   protected:
     ListPanelsTest() {
         form.route = [this](ui::Control& control, ui::Event event) {
-            return add.OnEvent(control, event) || edit.OnEvent(control, event);
+            return add.HandleEvent(control, event) || edit.HandleEvent(control, event);
         };
         form.Load();
         sim.ui.OnModal("frmMsg", [this](ui::Form& box) {
