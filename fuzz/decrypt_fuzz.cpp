@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/crypt.h"
+#include "secret/crypt.h"
 
 namespace {
 

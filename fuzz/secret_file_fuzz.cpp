@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/lcg_random.h"
-#include "shell/secret_file.h"
+#include "secret/secret_file.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "shell/adult_lock.h"
 
 #include "platform/password_hasher.h"
-#include "shell/secret_file.h"
+#include "secret/secret_file.h"
 
 namespace hw {
 

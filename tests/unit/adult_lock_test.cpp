@@ -6,9 +6,9 @@
 
 #include "platform/password_hasher.h"
 #include "platform/sim/sim_platform.h"
-#include "shell/crypt.h"
+#include "secret/crypt.h"
+#include "secret/secret_file.h"
 #include "shell/main_win.h"
-#include "shell/secret_file.h"
 
 namespace hw {
 namespace {

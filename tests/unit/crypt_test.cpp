@@ -1,4 +1,4 @@
-#include "shell/crypt.h"
+#include "secret/crypt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "shell/secret_file.h"
+#include "secret/secret_file.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/sim/sim_platform.h"
-#include "shell/crypt.h"
+#include "secret/crypt.h"
 
 namespace hw {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/sim/sim_files.h"
 #include "platform/sim/sim_locale.h"
 #include "platform/sim/sim_services.h"
-#include "shell/secret_file.h"
+#include "secret/secret_file.h"
 
 namespace hw {
 namespace {

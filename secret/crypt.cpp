@@ -1,4 +1,4 @@
-#include "shell/crypt.h"
+#include "secret/crypt.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,10 +1,9 @@
-#include "shell/secret_file.h"
+#include "secret/secret_file.h"
 
 #include <cmath>
 #include <limits>
 
-#include "shell/crypt.h"
-#include "shell/skin.h"
+#include "secret/crypt.h"
 
 namespace hw {
 
@@ -40,6 +39,17 @@ std::string JoinedUnquoted(std::string_view bytes) {
         }
     }
     return text;
+}
+
+// ASCII letters only: the word is the program's own, whatever the code page.
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
 }
 
 bool AllDigits(std::string_view text) {
@@ -125,7 +135,7 @@ std::string SecretFileBytes(std::string_view record, const SecretFileKeys& keys)
 }
 
 std::optional<bool> ParseSecretTruth(std::string_view text) {
-    const std::string word = skin::LowerWord(text);
+    const std::string word = LowerAscii(text);
     if (word == "true") {
         return true;
     }
