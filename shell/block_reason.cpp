@@ -94,14 +94,8 @@ void frmBlockReason::AllowBlockedPopup() {
 }
 
 void frmBlockReason::AllowByFilter() {
-    ui::IUiHost& host = Host();
     if (Filter == history::kTitle) {
-        RemoveEqual(state_.colTitleFilter, Title);
-        lists_.WriteFilterList(FilterListId::TitleFilter);
-        state_.colTitleAllow.push_back(Title);
-        lists_.ReorganiseCollection(state_.colTitleAllow);
-        lists_.WriteFilterList(FilterListId::TitleAllow);
-        ShowMessage(host, kAllowed);
+        Allow(Title, FilterListId::TitleAllow, FilterListId::TitleFilter);
         return;
     }
     if (Filter != history::kURL && Filter != history::kDynamic && Filter != history::kAdult) {
@@ -109,20 +103,34 @@ void frmBlockReason::AllowByFilter() {
     }
     const std::string domain = ExtractDomain(URL);
     if (domain.empty()) {
-        ShowMessage(host, kNoDomain);
+        ShowMessage(Host(), kNoDomain);
         return;
     }
     if (Filter == history::kAdult && !lock_.PasswordAllows()) {
         return;
     }
     if (Filter == history::kURL) {
-        RemoveEqual(state_.colURLFilter, domain);
-        lists_.WriteFilterList(FilterListId::URLFilter);
+        Allow(domain, FilterListId::URLAllow, FilterListId::URLFilter);
+    } else {
+        Allow(domain, FilterListId::URLAllow, std::nullopt);
     }
-    state_.colURLAllow.push_back(domain);
-    lists_.ReorganiseCollection(state_.colURLAllow);
-    lists_.WriteFilterList(FilterListId::URLAllow);
-    ShowMessage(host, kAllowed);
+}
+
+void frmBlockReason::Allow(const std::string& entry, FilterListId allowList,
+                           std::optional<FilterListId> blockList) {
+    FilterList& allowed = ListOf(state_, allowList);
+    if (blockList) {
+        RemoveEqual(ListOf(state_, *blockList), entry);
+    }
+    allowed.push_back(entry);
+    lists_.ReorganiseCollection(allowed);
+    std::optional<std::string> unsaved;
+    if (blockList) {
+        unsaved = lists_.WriteMovedEntry(*blockList, allowList);
+    } else if (!lists_.WriteFilterList(allowList)) {
+        unsaved = ListFileName(allowList);
+    }
+    ShowMessage(Host(), unsaved ? ListNotSavedMessage(*unsaved) : std::string(kAllowed));
 }
 
 void frmBlockReason::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 // The block-details dialog: one history record shown, and its popup allowed from then on when the
 // user ticks the box and presses Ok. One dialog a showing.
+#include <optional>
 #include <string>
 
 #include "engine/list_store.h"
@@ -28,6 +29,10 @@ class frmBlockReason : public skin::SkinnedForm {
     void AllowBlockedPopup();
     // The list changes the record's filter code calls for, and their message.
     void AllowByFilter();
+    // Puts entry on the allow list, taking every equal entry off the block list when there is
+    // one, and says whether it was saved.
+    void Allow(const std::string& entry, FilterListId allowList,
+               std::optional<FilterListId> blockList);
     void Close();
 
     ProgramState& state_;

@@ -98,6 +98,84 @@ TEST_F(BlockReasonTest, OkWithTheTickAllowsByFilterCode) {
     }
 }
 
+struct SaveCase {
+    const char* filter;
+    const char* unwritable;  // nullptr: every file takes its write
+    Lines written;           // in order
+    Lines blockFile;         // the blocked and allowed lists' files afterwards
+    Lines allowFile;
+    Lines blockList;  // and in memory
+    Lines allowList;
+};
+
+TEST_F(BlockReasonTest, TheAllowListsFileIsWrittenFirstAndAFailedWriteIsReported) {
+    const std::string title = "Casino - Microsoft Internet Explorer";
+    const Lines titles0 = {title, "Other"};
+    const Lines titles1 = {"Other"};
+    const Lines titleAllow1 = {title, "Zebra"};
+    const Lines urls0 = {"ads.com", "y.z"};
+    const Lines urls1 = {"ads.com"};
+    const Lines urlAllow1 = {"y.z", "zzz.com"};
+    const SaveCase cases[] = {
+        {"TITLE",
+         nullptr,
+         {"titleallow.dat", "titlefilter.dat"},
+         titles1,
+         titleAllow1,
+         titles1,
+         titleAllow1},
+        // The receiving file failed: the file the entry leaves is not touched.
+        {"TITLE", "titleallow.dat", {}, titles0, {"Zebra"}, titles1, titleAllow1},
+        // The file it leaves failed: it stands in both files, never in neither.
+        {"TITLE",
+         "titlefilter.dat",
+         {"titleallow.dat"},
+         titles0,
+         titleAllow1,
+         titles1,
+         titleAllow1},
+        {"URL", nullptr, {"urlallow.dat", "urlfilter.dat"}, urls1, urlAllow1, urls1, urlAllow1},
+        {"URL", "urlallow.dat", {}, urls0, {"zzz.com"}, urls1, urlAllow1},
+        {"URL", "urlfilter.dat", {"urlallow.dat"}, urls0, urlAllow1, urls1, urlAllow1},
+        {"DYNAMIC", "urlallow.dat", {}, urls0, {"zzz.com"}, urls0, urlAllow1},
+    };
+    ProgramState& state = main.State();
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " " + (c.unwritable ? c.unwritable : "writable"));
+        const bool byTitle = std::string(c.filter) == "TITLE";
+        state.colTitleFilter = titles0;
+        state.colURLFilter = urls0;
+        state.colTitleAllow = {"Zebra"};
+        state.colURLAllow = {"zzz.com"};
+        sim.files = SimFileSystem();
+        for (FilterListId id : kFilterListIds) {
+            sim.files.Put("C:\\Hushwing\\" + ListFileName(id),
+                          FormatFilterListFile(ListOf(state, id)));
+        }
+        if (c.unwritable != nullptr) {
+            sim.files.SetUnwritable(std::string("C:\\Hushwing\\") + c.unwritable, true);
+        }
+        messages.clear();
+
+        Show(c.filter, title, "x.y.z/p", {"chkAllowPopup", "cmdOk"});
+
+        EXPECT_EQ(messages,
+                  (Lines{c.unwritable == nullptr ? "Popup added to allow list"
+                                                 : "The list could not be saved to \"" +
+                                                       std::string(c.unwritable) + "\""}));
+        Lines written;
+        for (const std::string& path : sim.files.Replaced()) {
+            written.push_back(path.substr(path.rfind('\\') + 1));
+        }
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(File(byTitle ? "titlefilter.dat" : "urlfilter.dat"), c.blockFile);
+        EXPECT_EQ(File(byTitle ? "titleallow.dat" : "urlallow.dat"), c.allowFile);
+        // The running program allows it all the same.
+        EXPECT_EQ(byTitle ? state.colTitleFilter : state.colURLFilter, c.blockList);
+        EXPECT_EQ(byTitle ? state.colTitleAllow : state.colURLAllow, c.allowList);
+    }
+}
+
 TEST_F(BlockReasonTest, OkWithoutTheTickCancelAndCloseChangeNothing) {
     for (const Lines& clicks :
          {Lines{"cmdOk"}, Lines{"chkAllowPopup", "cmdCancel"},
