@@ -74,16 +74,21 @@ void HotKeys::BlockActiveWindow() {
         ReadBrowserAddress(desktop_, window, state_.windowLists.lstSubWindows)
             .value_or(std::string());
     const std::string domain = ExtractDomain(address);
+    bool saved = true;
     if (!domain.empty()) {
         // A domain already listed is added again, as every other addition is.
         state_.colURLFilter.push_back(domain);
         lists_.ReorganiseCollection(state_.colURLFilter);
-        lists_.WriteFilterList(FilterListId::URLFilter);
+        saved = lists_.WriteFilterList(FilterListId::URLFilter);
         view_.ShowBlockedURLCount(state_.colURLFilter.size());
         view_.URLListChanged();
     }
     log_.AddToLog(*title, address, "MANUAL", "Hotkey pressed");
     poll_.DoKill(WindowHandleText(window), true);
+    // Last: the modal message must not hold the window open.
+    if (!saved) {
+        view_.ShowMessage(ListNotSavedMessage(kURLFilterFile));
+    }
 }
 
 }  // namespace hw

@@ -55,6 +55,9 @@ class IMainView {
 
     // The log reached its file: the total goes to the enciphered settings file.
     virtual void SaveTotal() = 0;
+
+    // The program's own message box; returns once the user has closed it.
+    virtual void ShowMessage(const std::string& text) = 0;
 };
 
 }  // namespace hw

@@ -113,8 +113,12 @@ void AddPopupPanel::AddPopupToDatabase() {
     }
     list.push_back(*entry);
     store_.ReorganiseCollection(list);
-    store_.WriteFilterList(target);
-    ShowMessage(form_.Host(), allow ? "Popup added to allow list" : "Popup added to blocking list");
+    if (store_.WriteFilterList(target)) {
+        ShowMessage(form_.Host(),
+                    allow ? "Popup added to allow list" : "Popup added to blocking list");
+    } else {
+        ShowMessage(form_.Host(), ListNotSavedMessage(ListFileName(target)));
+    }
     ShowAddPopupPanel();
     if (!allow) {
         ShowBlockedCounts(form_, state_);

@@ -125,20 +125,27 @@ void EditPanel::SaveEditedEntry() {
                     allow ? "Popup already in allow list" : "Popup already in block list");
         return;
     }
+    std::optional<std::string> unsaved;
     if (*source == target) {
         // In the edited entry's place, so the stable sort keeps it on its side of equal keys.
         from[static_cast<std::size_t>(at) - 1] = entry;
         store_.ReorganiseCollection(from);
-        store_.WriteFilterList(target);
+        if (!store_.WriteFilterList(target)) {
+            unsaved = ListFileName(target);
+        }
     } else {
         from.erase(from.begin() + (at - 1));
         to.push_back(entry);
         store_.ReorganiseCollection(to);
         state_.matchers.Invalidate();
-        store_.WriteMovedEntry(*source, target);
+        unsaved = store_.WriteMovedEntry(*source, target);
     }
-    ShowMessage(form_.Host(), allow ? "Popup allowed entry has been updated"
-                                    : "Popup blocked entry has been updated");
+    if (unsaved) {
+        ShowMessage(form_.Host(), ListNotSavedMessage(*unsaved));
+    } else {
+        ShowMessage(form_.Host(), allow ? "Popup allowed entry has been updated"
+                                        : "Popup blocked entry has been updated");
+    }
     ShowBlockedCounts(form_, state_);
     if (context_.strEditKind == kURLKind) {
         panels_.HideAllPanels();

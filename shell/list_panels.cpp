@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/dialogs.h"
+
 namespace hw {
 
 std::vector<std::vector<std::string>> ListRows(const FilterList& list) {
@@ -137,8 +139,11 @@ void ListPanels::Move(const Panel& panel, const Side& from, const Side& to) {
     const int at = static_cast<int>(target.rend() - moved) - 1;
     toView.Select(at);
     toView.EnsureVisible(at);
-    store_.WriteMovedEntry(from.list, to.list);
+    const std::optional<std::string> unsaved = store_.WriteMovedEntry(from.list, to.list);
     ShowBlockedCount(panel);
+    if (unsaved) {
+        ShowMessage(form_.Host(), ListNotSavedMessage(*unsaved));
+    }
 }
 
 void ListPanels::Delete(const Panel& panel, const Side& side) {
@@ -159,9 +164,12 @@ void ListPanels::Delete(const Panel& panel, const Side& side) {
     } else {
         EnableSide(side, false, panel.captionsFollow);
     }
-    store_.WriteFilterList(side.list);
+    const bool saved = store_.WriteFilterList(side.list);
     if (!IsAllowList(side.list)) {
         ShowBlockedCount(panel);
+    }
+    if (!saved) {
+        ShowMessage(form_.Host(), ListNotSavedMessage(ListFileName(side.list)));
     }
 }
 

@@ -285,6 +285,10 @@ void frmMainWin::SaveTotal() {
     lock_.WriteToSecretFile();
 }
 
+void frmMainWin::ShowMessage(const std::string& text) {
+    hw::ShowMessage(Host(), text);
+}
+
 void frmMainWin::ShowTipOfTheDay() {
     hw::ShowTipOfTheDay(Host(), platform_.random, platform_.clock, platform_.settings,
                         platform_.system.ApplicationTitle());

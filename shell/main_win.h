@@ -75,6 +75,7 @@ class frmMainWin : public skin::SkinnedForm, private IMainView {
     void LogChanged() override;
     void URLListChanged() override;
     void SaveTotal() override;
+    void ShowMessage(const std::string& text) override;
 
     void BindBossKey();
     void RunFirstTimeWizard();

@@ -275,6 +275,36 @@ TEST_F(AddPopupPanelTest, AnEntryItsListHoldsIsRefusedAndThePanelStartsAfresh) {
     EXPECT_TRUE(sim.files.Replaced().empty());
 }
 
+TEST_F(AddPopupPanelTest, AFileThatCannotBeWrittenIsReportedAndTheEntryHoldsForThisRun) {
+    for (const bool tick : {false, true}) {
+        SCOPED_TRACE(tick ? "allow" : "block");
+        const FilterListId target = tick ? FilterListId::URLAllow : FilterListId::URLFilter;
+        const std::string file = ListFileName(target);
+        sim.files.Put(Path(file), "\"old.com\"\r\n");
+        sim.files.SetUnwritable(Path(file), true);
+        ListOf(state, target) = {"old.com"};
+        form["labStatsBlockedURLs"].SetCaption("7");
+        if (skin::IsOn(form["chkAllowPopup"]) != tick) {
+            sim::Click(form, "chkAllowPopup");
+        }
+        messages.clear();
+        Enter("optDomain", "a.com");
+        sim::Click(form, "cmdAddPopupToBlock");
+
+        EXPECT_EQ(messages, Texts{"The list could not be saved to \"" + file + "\""});
+        EXPECT_EQ(ListOf(state, target), (FilterList{"a.com", "old.com"}));
+        // The decision uses it from now on.
+        const ListMatcher& matcher = tick ? state.matchers.urlAllow(state.colURLAllow)
+                                          : state.matchers.urlBlock(state.colURLFilter);
+        EXPECT_TRUE(matcher.Matches("a.com/x"));
+        EXPECT_EQ(FileList(file), FilterList{"old.com"});
+        EXPECT_EQ(form["labStatsBlockedURLs"].Caption(), tick ? "7" : "2");
+        EXPECT_EQ(BoxTexts(), Texts(5, ""));
+        EXPECT_EQ(Chosen(), "optDomain");
+    }
+    EXPECT_TRUE(sim.files.Replaced().empty());
+}
+
 TEST_F(AddPopupPanelTest, LongAndAccentedEntriesAreStoredAndMatched) {
     const std::string longText(10000, 'k');
     const std::string accented = "caf\xE9-cr\xE8me.fr";  // code page 1252

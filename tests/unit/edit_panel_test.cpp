@@ -302,17 +302,52 @@ TEST_F(EditPanelTest, ABlankDuplicateOrUnstorableTextChangesNothing) {
     EXPECT_TRUE(sim.files.Replaced().empty());
 }
 
-TEST_F(EditPanelTest, AMoveWhoseReceivingFileFailsLeavesTheFileItCameFromAlone) {
-    sim.files.Put(Path("titleallow.dat"), "\"Win\"\r\n");
-    state.colTitleAllow = {"Win"};
-    sim.files.SetUnwritable(Path("titlefilter.dat"), true);
-    Open(FilterListId::TitleAllow, 0);
-    Tick(false);
-    sim::Click(form, "cmdEditSave");
-    EXPECT_EQ(state.colTitleFilter, FilterList{"Win"});
-    EXPECT_TRUE(state.colTitleAllow.empty());
-    EXPECT_EQ(FileList("titleallow.dat"), FilterList{"Win"});
-    EXPECT_EQ(form["labStatsBlockedTitles"].Caption(), "1");
+struct UnsavedCase {
+    bool allow;  // the tick at Save
+    const char* text;
+    const char* unwritable;
+    FilterList titleFilter;  // in memory afterwards
+    FilterList titleAllow;
+    Texts written;  // in order
+    FilterList titleFilterFile;
+    FilterList titleAllowFile;
+};
+
+TEST_F(EditPanelTest, AFailedWriteIsReportedInPlaceOfTheUpdateAndNeverLosesTheEntry) {
+    const UnsavedCase cases[] = {
+        // A move whose receiving file fails leaves the file it came from alone.
+        {false, "Win", "titlefilter.dat", {"Win"}, {}, {}, {}, {"Win"}},
+        // A move whose left file fails: the entry stands in both files.
+        {false, "Win", "titleallow.dat", {"Win"}, {}, {"titlefilter.dat"}, {"Win"}, {"Win"}},
+        // A replacement in place.
+        {true, "Won", "titleallow.dat", {}, {"Won"}, {}, {}, {"Win"}},
+    };
+    for (const UnsavedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + c.unwritable);
+        sim.files = SimFileSystem();
+        sim.files.Put(Path("titleallow.dat"), "\"Win\"\r\n");
+        sim.files.SetUnwritable(Path(c.unwritable), true);
+        state.colTitleFilter.clear();
+        state.colTitleAllow = {"Win"};
+        Open(FilterListId::TitleAllow, 0);
+        sim::Type(form, "txtEditTitleCustom", c.text);
+        Tick(c.allow);
+        messages.clear();
+
+        sim::Click(form, "cmdEditSave");
+
+        EXPECT_EQ(messages,
+                  Texts{"The list could not be saved to \"" + std::string(c.unwritable) + "\""});
+        EXPECT_EQ(state.colTitleFilter, c.titleFilter);
+        EXPECT_EQ(state.colTitleAllow, c.titleAllow);
+        EXPECT_EQ(Rewritten(), c.written);
+        EXPECT_EQ(FileList("titlefilter.dat"), c.titleFilterFile);
+        EXPECT_EQ(FileList("titleallow.dat"), c.titleAllowFile);
+        // The save goes on as usual after the message.
+        EXPECT_EQ(Shown(), "frmTitleList");
+        EXPECT_EQ(TextsOf("lvTitlesAllowed"), c.titleAllow);
+        EXPECT_EQ(form["labStatsBlockedTitles"].Caption(), std::to_string(c.titleFilter.size()));
+    }
 }
 
 }  // namespace

@@ -155,6 +155,38 @@ TEST_F(HotKeysTest, CtrlBRefreshesTheUrlListPanelWhenItIsShown) {
     EXPECT_EQ(main["lvURLsBlocked"].Row(1)[0], "x.y");
 }
 
+TEST_F(HotKeysTest, CtrlBSaysWhenTheListCouldNotBeSavedOnceTheWindowIsClosed) {
+    std::vector<std::string> messages;
+    std::size_t closedBeforeMessage = 0;
+    sim.ui.OnModal("frmMsg", [&](ui::Form& box) {
+        messages.push_back(box["labMsg"].Caption());
+        closedBeforeMessage = sim.desktop.Closed().size();
+        sim::Click(box, "cmdOk");
+    });
+    sim.files.SetUnwritable("C:\\Hushwing\\urlfilter.dat", true);
+    ForegroundBrowser("Page - Microsoft Internet Explorer", "http://a.x.y/p");
+
+    HotKey(3);
+
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"The list could not be saved to \"urlfilter.dat\""});
+    EXPECT_EQ(closedBeforeMessage, 1u);
+    EXPECT_EQ(main.State().colPendingLog->size(), 1u);
+    EXPECT_EQ(UrlFile(), (std::vector<std::string>{"a.com", "z.org"}));
+    // The domain stays blocked for this run.
+    EXPECT_EQ(main.State().colURLFilter, (std::vector<std::string>{"a.com", "x.y", "z.org"}));
+    EXPECT_EQ(main["labStatsBlockedURLs"].Caption(), "3");
+    EXPECT_TRUE(main.State().matchers.urlBlock(main.State().colURLFilter).Matches("www.x.y/ad"));
+
+    // Saved: nothing to say.
+    sim.files.SetUnwritable("C:\\Hushwing\\urlfilter.dat", false);
+    messages.clear();
+    ForegroundBrowser("Two - Microsoft Internet Explorer", "http://b.q.r/");
+    HotKey(3);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(UrlFile(), (std::vector<std::string>{"a.com", "q.r", "x.y", "z.org"}));
+}
+
 TEST_F(HotKeysTest, CtrlBWithoutAnAddressBoxLogsAnEmptyUrlAndLeavesTheListAlone) {
     const int writes = sim.files.WriteCount();
     const WindowHandle browser = ForegroundBrowser("Some page - Netscape", std::nullopt);

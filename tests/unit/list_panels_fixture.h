@@ -57,6 +57,7 @@ class PollSwitchView : public IMainView {
     void LogChanged() override {}
     void URLListChanged() override {}
     void SaveTotal() override {}
+    void ShowMessage(const std::string&) override {}
     bool pollEnabled = true;
 };
 

@@ -97,6 +97,7 @@ TEST_F(ListPanelsTest, MoveWritesTheReceivingFileFirstAndSwapsTheSidesButtons) {
         EXPECT_EQ(FileList(ListFileName(c.to)), FilterList{"^Only$"});
         EXPECT_TRUE(FileList(ListFileName(c.from)).empty());
         EXPECT_EQ(form[c.countLabel].Caption(), c.count);
+        EXPECT_TRUE(messages.empty());
     }
 }
 
@@ -113,17 +114,83 @@ TEST_F(ListPanelsTest, AMovedEntryTheTargetHoldsStandsTwiceAndTheMovedOneIsSelec
     EXPECT_TRUE(form["cmdAllowTitle"].Enabled());
 }
 
-TEST_F(ListPanelsTest, AReceivingFileThatCannotBeWrittenKeepsTheEntryInTheFileItLeft) {
-    sim.files.Put(Path("urlfilter.dat"), "\"a.com|b.com\"\r\n");
-    state.colURLFilter = {"a.com", "b.com"};
-    sim.files.SetUnwritable(Path("urlallow.dat"), true);
-    lists.FillURLLists();
-    Select("lvURLsBlocked", 1);
-    lists.MoveURLToAllowed();
-    EXPECT_EQ(state.colURLFilter, FilterList{"a.com"});
-    EXPECT_EQ(state.colURLAllow, FilterList{"b.com"});
-    EXPECT_TRUE(sim.files.Replaced().empty());
-    EXPECT_EQ(FileList("urlfilter.dat"), (FilterList{"a.com", "b.com"}));
+struct UnsavedCase {
+    const char* button;
+    const char* unwritable;
+    FilterList urlFilter;  // in memory afterwards
+    FilterList urlAllow;
+    std::vector<std::string> written;  // in order
+    FilterList urlFilterFile;          // as the next start reads them
+    FilterList urlAllowFile;
+};
+
+TEST_F(ListPanelsTest, AFailedWriteIsReportedKeepsTheEntryInAFileAndHoldsForThisRun) {
+    const UnsavedCase cases[] = {
+        // The receiving file failed: the file the entry left is not touched.
+        {"cmdAllow",
+         "urlallow.dat",
+         {"a.com"},
+         {"b.com", "z.com"},
+         {},
+         {"a.com", "b.com"},
+         {"z.com"}},
+        // The file it left failed: it stands in both files.
+        {"cmdAllow",
+         "urlfilter.dat",
+         {"a.com"},
+         {"b.com", "z.com"},
+         {"urlallow.dat"},
+         {"a.com", "b.com"},
+         {"b.com", "z.com"}},
+        {"labcmdBlock",
+         "urlfilter.dat",
+         {"a.com", "b.com", "z.com"},
+         {},
+         {},
+         {"a.com", "b.com"},
+         {"z.com"}},
+        {"cmdDeleteBlocked",
+         "urlfilter.dat",
+         {"a.com"},
+         {"z.com"},
+         {},
+         {"a.com", "b.com"},
+         {"z.com"}},
+        {"cmdDeleteAllowed",
+         "urlallow.dat",
+         {"a.com", "b.com"},
+         {},
+         {},
+         {"a.com", "b.com"},
+         {"z.com"}},
+    };
+    for (const UnsavedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.unwritable);
+        sim.files = SimFileSystem();
+        sim.files.Put(Path("urlfilter.dat"), "\"a.com|b.com\"\r\n");
+        sim.files.Put(Path("urlallow.dat"), "\"z.com\"\r\n");
+        sim.files.SetUnwritable(Path(c.unwritable), true);
+        state.colURLFilter = {"a.com", "b.com"};
+        state.colURLAllow = {"z.com"};
+        form["labStatsBlockedURLs"].SetCaption("2");
+        lists.FillURLLists();
+        Select("lvURLsBlocked", 1);
+        Select("lvURLsAllowed", 0);
+        messages.clear();
+
+        sim::Click(form, c.button);
+
+        EXPECT_EQ(messages, (std::vector<std::string>{"The list could not be saved to \"" +
+                                                      std::string(c.unwritable) + "\""}));
+        EXPECT_EQ(state.colURLFilter, c.urlFilter);
+        EXPECT_EQ(state.colURLAllow, c.urlAllow);
+        EXPECT_EQ(Rewritten(), c.written);
+        EXPECT_EQ(FileList("urlfilter.dat"), c.urlFilterFile);
+        EXPECT_EQ(FileList("urlallow.dat"), c.urlAllowFile);
+        // Blocking goes on with the change.
+        EXPECT_EQ(TextsOf("lvURLsBlocked"), c.urlFilter);
+        EXPECT_EQ(form["labStatsBlockedURLs"].Caption(), std::to_string(c.urlFilter.size()));
+    }
 }
 
 struct DeleteCase {
@@ -180,6 +247,7 @@ TEST_F(ListPanelsTest, DeleteRewritesTheFileSelectsTheNextAndEmptiesToDisabledBu
         sim::Click(form, caption);
         EXPECT_EQ(sim.files.Replaced().size(), writes);
     }
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ListPanelsTest, NoSelectionMovesAndDeletesNothing) {
