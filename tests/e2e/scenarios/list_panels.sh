@@ -122,3 +122,47 @@ scenario_list_panels_move_delete_and_edit_by_clicks_and_a_restart_shows_the_file
         "blocked URLs after the restart"
     exit_hushwing
 }
+
+# Nowhere to write a list (the program folder and the per-user folder both refuse): each change
+# says so in place of its own message and holds for this run, and the files keep what they had.
+scenario_a_list_that_cannot_be_saved_is_said_so_and_blocks_for_this_run() {
+    printf '"b.example"\r\n' >"$(program_file urlfilter.dat)"
+    printf '""\r\n' >"$(program_file urlallow.dat)"
+    # Open before start-up, so the poll knows it and judges the next one.
+    fakebrowser --title "Shop - Microsoft Internet Explorer" --edit "http://www.shop.test/cart" \
+        --x 20 --y 780 --w 300 --h 200 >/dev/null
+    mkdir -p "$(user_copy_file)"
+    read_only "$HW_INSTALL_DIR"
+    read_only "$(user_copy_file)"
+    _lp_quiet_start
+
+    click_control frmMainWin cmdAddPopup
+    wait_for 10 control_visible frmMainWin txtDomain || fail "the Add panel did not show"
+    focus_control frmMainWin txtDomain
+    type_text "ads.example"
+    wait_for 5 _lp_text_is txtDomain ads.example ||
+        fail "typing did not reach the domain box: '$(control_text frmMainWin txtDomain)'"
+    click_control frmMainWin cmdAddPopupToBlock
+    answer_message 'The list could not be saved to "urlfilter.dat"'
+    expect_eq "$(control_text frmMainWin labStatsBlockedURLs)" 2 "blocked URL entries"
+    expect_eq "$(_lp_entries urlfilter.dat)" b.example "urlfilter.dat"
+
+    local popup
+    popup=$(fakebrowser --title "Next - Netscape" --edit "http://pop.ads.example/p" \
+        --x 660 --y 780 --w 300 --h 200)
+    wait_for 10 fb_was_closed "$popup" || fail "the unsaved entry did not block for this run"
+
+    # A move whose receiving file fails leaves the file the entry came from alone.
+    click_control frmMainWin cmdURLList
+    wait_for 10 control_visible frmMainWin lvURLsBlocked || fail "the URL List did not show"
+    local row
+    row=$(_lp_index_of lvURLsBlocked $'b.example\tCONTAINS') ||
+        fail "b.example is not listed: $(hwctl items frmMainWin lvURLsBlocked)"
+    _lp_click_item lvURLsBlocked "$row"
+    click_control frmMainWin cmdAllow
+    answer_message 'The list could not be saved to "urlallow.dat"'
+    expect_eq "$(hwctl items frmMainWin lvURLsAllowed)" $'b.example\tCONTAINS' "allowed URLs shown"
+    expect_eq "$(_lp_entries urlfilter.dat)" b.example "urlfilter.dat after the move"
+    expect_eq "$(_lp_entries urlallow.dat)" "" "urlallow.dat after the move"
+    expect_eq "$(ls -A "$(user_copy_file)")" "" "per-user copies"
+}
