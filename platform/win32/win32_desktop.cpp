@@ -156,7 +156,10 @@ struct Win32Desktop::Reader {
     HANDLE answered = CreateEventA(nullptr, FALSE, FALSE, nullptr);
     HWND request = nullptr;
     std::optional<std::string> text;
-    LONG done = 0;
+    // Requests are numbered: a read that no one waited for still signals `answered`, so the
+    // signal alone does not say whose answer it is.
+    LONG asked = 0;
+    LONG answeredUpTo = 0;
     LONG retired = 0;
     HANDLE thread = nullptr;
     LONG refs = 2;
@@ -179,26 +182,36 @@ struct Win32Desktop::Reader {
         auto* self = static_cast<Reader*>(param);
         while (WaitForSingleObject(self->wake, INFINITE) == WAIT_OBJECT_0 &&
                InterlockedCompareExchange(&self->retired, 0, 0) == 0) {
+            const LONG number = InterlockedCompareExchange(&self->asked, 0, 0);
             self->text = ReadByMessagesNoThrow(self->request);
-            InterlockedExchange(&self->done, 1);
+            InterlockedExchange(&self->answeredUpTo, number);
             SetEvent(self->answered);
         }
         self->Release();
         return 0;
     }
 
+    // Only once the last request is answered (Done): the reader is then idle or about to be.
     void Submit(HWND window) {
         request = window;
-        InterlockedExchange(&done, 0);
+        InterlockedIncrement(&asked);
         SetEvent(wake);
     }
 
+    // Ends on this request's answer or after waitMs, never on an earlier read's signal.
     bool Wait(DWORD waitMs) {
-        WaitForSingleObject(answered, waitMs);
-        return Done();
+        const DWORD start = GetTickCount();
+        while (!Done()) {
+            const DWORD waited = GetTickCount() - start;
+            if (waited >= waitMs) {
+                return false;
+            }
+            WaitForSingleObject(answered, waitMs - waited);
+        }
+        return true;
     }
 
-    bool Done() { return InterlockedCompareExchange(&done, 0, 0) != 0; }
+    bool Done() { return InterlockedCompareExchange(&answeredUpTo, 0, 0) == asked; }
 
     // The reader ends once it is idle; the caller gives up its share.
     void Retire() {

@@ -7,11 +7,12 @@
 // --hold-hotkey K registers Ctrl+K for the process first, as another program holding it would.
 // WINDOW options: --title T  --class C  --edit TEXT | --no-edit  --edit-class C  --owned
 //                 --popup  --toolwindow  --appwindow  --ignore-close  --hang-edit  --maximized
-//                 --hidden  --huge-length  --x N --y N --w N --h N
+//                 --hidden  --huge-length  --slow-first-read MS  --x N --y N --w N --h N
 // --huge-length: the address box answers WM_GETTEXTLENGTH with a length no memory can hold.
+// --slow-first-read MS: the address box answers its first WM_GETTEXT MS milliseconds late.
 // Log lines: "created HWND EDITHWND TITLE", "hung", "answering", "close HWND",
-// "destroyed HWND", "holding ctrl+K" or "hotkey-failed ERROR", "hotkey ctrl+K", "exit". Handles are
-// decimal.
+// "destroyed HWND", "holding ctrl+K" or "hotkey-failed ERROR", "hotkey ctrl+K", "exit", and
+// "read EDITHWND" for each WM_GETTEXT a slow-first-read box has answered. Handles are decimal.
 #include <windows.h>
 
 #include <cstdio>
@@ -42,6 +43,7 @@ struct WindowOptions {
     bool maximized = false;
     bool hidden = false;
     bool hugeLength = false;
+    int slowFirstReadMs = 0;
     int x = -1, y = -1, w = 420, h = 240;
 };
 
@@ -106,6 +108,28 @@ HWND OpenHugeLengthBox(HWND frame, const WindowOptions& o) {
                            o.w - 40, 24, frame, nullptr, wc.hInstance, nullptr);
 }
 
+// A slow-first-read address box: its own procedure, and how late its first answer comes.
+struct SlowBox {
+    WNDPROC previous = nullptr;
+    int firstReadMs = 0;
+    bool read = false;
+};
+std::map<HWND, SlowBox> g_slowBoxes;
+
+LRESULT CALLBACK SlowFirstReadProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    SlowBox& box = g_slowBoxes[hwnd];
+    if (message != WM_GETTEXT) {
+        return CallWindowProcA(box.previous, hwnd, message, wParam, lParam);
+    }
+    if (!box.read) {
+        box.read = true;
+        Sleep(static_cast<DWORD>(box.firstReadMs));
+    }
+    const LRESULT copied = CallWindowProcA(box.previous, hwnd, message, wParam, lParam);
+    Log("read " + HandleText(hwnd));
+    return copied;
+}
+
 // Registers a class under the given name unless the system already has one.
 void EnsureClass(const std::string& name, WNDPROC proc) {
     WNDCLASSA existing{};
@@ -159,6 +183,11 @@ HWND Open(const WindowOptions& o, int index) {
         edit = CreateWindowExA(WS_EX_CLIENTEDGE, o.editClass.c_str(), o.edit.c_str(),
                                WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 8, 8, o.w - 40, 24, frame,
                                nullptr, instance, nullptr);
+    }
+    if (edit != nullptr && o.slowFirstReadMs > 0) {
+        g_slowBoxes[edit].firstReadMs = o.slowFirstReadMs;
+        g_slowBoxes[edit].previous = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SlowFirstReadProc)));
     }
     if (!o.hidden) {
         ShowWindow(frame, o.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
@@ -227,6 +256,8 @@ int main(int argc, char** argv) {
             o.hidden = true;
         } else if (arg == "--huge-length") {
             o.hugeLength = true;
+        } else if (arg == "--slow-first-read" && hasValue) {
+            o.slowFirstReadMs = Number(argv[++i]);
         } else if ((arg == "--x" || arg == "--y" || arg == "--w" || arg == "--h") && hasValue) {
             const int value = Number(argv[++i]);
             (arg == "--x" ? o.x : arg == "--y" ? o.y : arg == "--w" ? o.w : o.h) = value;

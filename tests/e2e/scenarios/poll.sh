@@ -112,3 +112,29 @@ scenario_poll_answers_and_blocks_while_a_read_browser_hangs() {
         fail "the fake browser stopped hanging too early for this check"
     fi
 }
+
+_reads_at_least() { (($(grep -c "^read $1\$" "$(fb_log "$2")") >= $3)); }
+
+scenario_poll_reads_a_new_browsers_address_after_another_answered_late() {
+    seed_quiet_start
+    reg_add 'HKCU\Software\Hushwing\Blocking' Dynamic true
+    reg_add 'HKCU\Software\Hushwing\Blocking' DatabaseURL true
+    reg_add 'HKCU\Software\Hushwing\General' NotifyAural false
+    printf '"good.example"\r\n' >"$(program_file urlallow.dat)"
+    # Known from the first tick, so aggressive mode leaves it open; its box answers the first
+    # read after the poll has stopped waiting, and is read again in the background.
+    local slow box
+    slow=$(fakebrowser --title "Slow - Netscape" --edit "http://slow.example/" --slow-first-read 800 \
+        --x 20 --y 600 --w 300 --h 200)
+    box=$(awk '$1 == "created" {print $3}' "$(fb_log "$slow")")
+    start_hushwing
+    # The late answer, the answer in the background, and a read on the poll's thread.
+    wait_for 20 _reads_at_least "$box" "$slow" 3 || fail "the slow box was not read three times"
+    local good ad
+    good=$(fakebrowser --title "Good - Netscape" --edit "http://good.example/ok" --x 340 --y 600 --w 300 --h 200)
+    ad=$(fakebrowser --title "Ad - Netscape" --edit "http://ads.example/p" --x 660 --y 600 --w 300 --h 200)
+    wait_for 10 _closed "$ad" || fail "aggressive mode did not close a new browser"
+    sleep 3
+    window_exists "$good" || fail "the allowed good.example browser was closed"
+    window_exists "$slow" || fail "the known slow browser was closed"
+}
