@@ -15,6 +15,20 @@ std::optional<std::string> ManualBlockTitle(std::string_view windowText) {
     return std::string(windowText.substr(0, cut));
 }
 
+namespace {
+
+// The request is posted to the window's thread, as ShowWindowAsync does: a hung browser would
+// otherwise hold the caller until it answered. Under Wine other programs' windows refuse the
+// call, and then ShowWindowAsync does the work.
+void PlaceWithoutWaiting(IDesktop& desktop, WindowHandle window, WindowPlacement placement) {
+    placement.flags |= kWpfAsyncWindowPlacement;
+    if (!desktop.SetPlacement(window, placement)) {
+        desktop.ShowAsync(window, placement.showCmd);
+    }
+}
+
+}  // namespace
+
 void HideListedWindows(IDesktop& desktop, const WindowList& list, bool hide,
                        std::vector<SavedPlacement>& placements) {
     if (hide) {
@@ -28,17 +42,13 @@ void HideListedWindows(IDesktop& desktop, const WindowList& list, bool hide,
             placements.push_back({window, *placement});
             WindowPlacement hidden = *placement;
             hidden.showCmd = kSwHide;
-            // Other programs' windows refuse SetWindowPlacement under Wine; showing
-            // asynchronously also never waits on a hung window.
-            if (!desktop.SetPlacement(window, hidden)) {
-                desktop.ShowAsync(window, kSwHide);
-            }
+            PlaceWithoutWaiting(desktop, window, hidden);
         }
         return;
     }
     for (auto saved = placements.rbegin(); saved != placements.rend(); ++saved) {
-        if (saved->window != 0 && !desktop.SetPlacement(saved->window, saved->placement)) {
-            desktop.ShowAsync(saved->window, saved->placement.showCmd);
+        if (saved->window != 0) {
+            PlaceWithoutWaiting(desktop, saved->window, saved->placement);
         }
     }
 }

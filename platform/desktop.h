@@ -15,6 +15,9 @@ constexpr int kSwShowMinimized = 2;
 constexpr int kSwShowMaximized = 3;
 constexpr int kSwShow = 5;
 constexpr int kSwRestore = 9;
+// WINDOWPLACEMENT flags: SetWindowPlacement posts the change to another thread's window.
+constexpr unsigned kWpfRestoreToMaximized = 0x2;
+constexpr unsigned kWpfAsyncWindowPlacement = 0x4;
 // The longest control text read from another program: Internet Explorer's longest address.
 constexpr std::size_t kControlTextMaxChars = 2083;
 

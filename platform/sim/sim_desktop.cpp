@@ -247,6 +247,7 @@ bool SimDesktop::SetPlacement(WindowHandle window, const WindowPlacement& placem
     // Hiding keeps the minimized or maximized state to come back to.
     const int keptShowCmd = w->placement.showCmd;
     w->placement = placement;
+    w->placement.flags &= ~kWpfAsyncWindowPlacement;  // a way of asking, not a state
     if (placement.showCmd == kSwHide) {
         w->placement.showCmd = keptShowCmd;
         w->visible = false;

@@ -22,6 +22,7 @@ class RecordingDesktop : public SimDesktop {
     };
     bool SetPlacement(WindowHandle window, const WindowPlacement& placement) override {
         calls.push_back({window, placement.showCmd, false});
+        placementFlags.push_back(placement.flags);
         return SimDesktop::SetPlacement(window, placement);
     }
     bool ShowAsync(WindowHandle window, int showCmd) override {
@@ -29,6 +30,7 @@ class RecordingDesktop : public SimDesktop {
         return SimDesktop::ShowAsync(window, showCmd);
     }
     std::vector<Call> calls;
+    std::vector<unsigned> placementFlags;
 };
 
 WindowHandle Browser(SimDesktop& desktop, const std::string& title, int showCmd) {
@@ -111,6 +113,30 @@ TEST(HideListedWindows, AWindowRefusingItsPlacementIsShownAsynchronouslyInstead)
                                                     {foreign, kSwShowMaximized, false},
                                                     {foreign, kSwShowMaximized, true}};
     EXPECT_EQ(desktop.calls, shown);
+}
+
+TEST(HideListedWindows, EveryPlacementIsPostedAndKeepsTheWindowsOwnFlags) {
+    RecordingDesktop desktop;
+    const WindowHandle normal = Browser(desktop, "N - Netscape", kSwShowNormal);
+    const WindowHandle minimized = Browser(desktop, "I - Netscape", kSwShowMinimized);
+    // Minimized from maximized: the restore must bring it back maximized.
+    WindowPlacement wasMaximized = *desktop.GetPlacement(minimized);
+    wasMaximized.flags = kWpfRestoreToMaximized;
+    ASSERT_TRUE(desktop.SetPlacement(minimized, wasMaximized));
+    desktop.placementFlags.clear();
+    const WindowList list = Listing(desktop);
+
+    std::vector<SavedPlacement> placements;
+    HideListedWindows(desktop, list, true, placements);
+    HideListedWindows(desktop, list, false, placements);
+
+    const unsigned async = kWpfAsyncWindowPlacement;
+    const std::vector<unsigned> flags{async | kWpfRestoreToMaximized, async, async,
+                                      async | kWpfRestoreToMaximized};
+    EXPECT_EQ(desktop.placementFlags, flags);
+    // What is saved is the window's placement, not the request.
+    EXPECT_EQ(placements[0].placement.flags, kWpfRestoreToMaximized);
+    EXPECT_TRUE(desktop.IsVisible(normal));
 }
 
 TEST(HideListedWindows, WindowsClosedOrOpenedMeanwhileAreLeftAlone) {
