@@ -38,6 +38,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         return 0;
     }
     hw::ComInit com;
+    hw::ComCallLimit callLimit(com);
     hw::win32::Win32UiHost ui(instance);
     hw::Win32Desktop desktop;
     hw::Win32HotKeys hotKeys;

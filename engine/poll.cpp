@@ -31,6 +31,18 @@ class TimerPause {
     IMainView& view_;
 };
 
+// Holds the flag up for the tick, and lowers it on every way out.
+class TickFlag {
+  public:
+    explicit TickFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TickFlag() { flag_ = false; }
+    TickFlag(const TickFlag&) = delete;
+    TickFlag& operator=(const TickFlag&) = delete;
+
+  private:
+    bool& flag_;
+};
+
 }  // namespace
 
 BlockingPoll::BlockingPoll(ProgramState& state, IDesktop& desktop, IBrowserAutomation& browsers,
@@ -43,9 +55,13 @@ BlockingPoll::BlockingPoll(ProgramState& state, IDesktop& desktop, IBrowserAutom
       view_(view) {}
 
 void BlockingPoll::Timer1_Timer() {
-    if (!state_.blnBlockingEnabled || !state_.colKnownWindows || !state_.colKilledWindows) {
+    if (ticking_ || !state_.blnBlockingEnabled || !state_.colKnownWindows ||
+        !state_.colKilledWindows) {
         return;
     }
+    // While COM waits on a browser it runs some of our messages: Timer1 may already be queued, or
+    // another handler may switch it on again, and a second tick would log and close twice.
+    TickFlag ticking(ticking_);
     TimerPause pause(view_);
     try {
         PollOnce();

@@ -17,6 +17,8 @@ class BlockingPoll {
     BlockingPoll(ProgramState& state, IDesktop& desktop, IBrowserAutomation& browsers,
                  HistoryLog& log, Notifier& notifier, IMainView& view);
 
+    // A tick that arrives while one runs (a call into a browser can let messages run) returns
+    // at once.
     void Timer1_Timer();
     void PollOnce();
     // Closes the window strHWND (a handle in decimal) when bKill, or quits objBrowser instead;
@@ -30,6 +32,7 @@ class BlockingPoll {
     HistoryLog& log_;
     Notifier& notifier_;
     IMainView& view_;
+    bool ticking_ = false;
 };
 
 }  // namespace hw

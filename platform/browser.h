@@ -7,14 +7,15 @@
 
 namespace hw {
 
-// One open Internet Explorer window as its automation object shows it.
+// One open Internet Explorer window as its automation object shows it. Each call goes to the
+// browser's own thread and fails (nullopt, false) when it does not answer within a bounded time.
 class IBrowser {
   public:
     virtual ~IBrowser() = default;
     virtual std::optional<WindowHandle> Window() = 0;
     virtual std::optional<std::string> LocationUrl() = 0;
     virtual std::optional<std::string> LocationName() = 0;
-    // The document body's outer HTML; nullopt when there is no readable page.
+    // The document body's outer HTML; nullopt when there is no readable page, or no answer.
     virtual std::optional<std::string> BodyHtml() = 0;
     virtual bool Quit() = 0;
 };

@@ -59,6 +59,17 @@ bool SimSound::PlayWave(const std::string& path, unsigned flags) {
     return true;
 }
 
+std::optional<std::string> SimBrowser::BodyHtml() {
+    if (whileReading) {
+        whileReading();
+    }
+    if (cancelledReads > 0) {
+        --cancelledReads;
+        return std::nullopt;
+    }
+    return html;
+}
+
 bool SimBrowser::Quit() {
     quit = true;
     return true;

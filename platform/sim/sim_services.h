@@ -1,5 +1,6 @@
 #pragma once
 // In-memory stand-ins for the smaller platform services; each records what the program asked of it.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -68,10 +69,14 @@ class SimBrowser : public IBrowser {
     std::optional<std::string> name;
     std::optional<std::string> html;
     bool quit = false;
+    // Page reads to come that the browser leaves unanswered until the call is cancelled.
+    int cancelledReads = 0;
+    // Runs inside each page read, as COM's wait loop runs the caller's messages during a call.
+    std::function<void()> whileReading;
     std::optional<WindowHandle> Window() override { return window; }
     std::optional<std::string> LocationUrl() override { return url; }
     std::optional<std::string> LocationName() override { return name; }
-    std::optional<std::string> BodyHtml() override { return html; }
+    std::optional<std::string> BodyHtml() override;
     bool Quit() override;
 };
 

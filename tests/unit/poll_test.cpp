@@ -210,6 +210,63 @@ TEST_F(PollTest, APopupQuitByThePageSearchIsLoggedNotifiedAndCountedOnce) {
     EXPECT_FALSE(Closed(popup));  // quit, not also sent WM_CLOSE
 }
 
+TEST_F(PollTest, ATickArrivingWhileAPageIsReadDoesNothing) {
+    main.State().colAdultFilter = {"poker"};
+    Set("chkAdultFilter", true);
+    Set("chkDynamicBlock", true);
+    const WindowHandle popup = Browser("Poker - Microsoft Internet Explorer", std::nullopt);
+    auto browser = std::make_shared<sim::SimBrowser>();
+    browser->window = popup;
+    browser->url = "http://poker.example.com/";
+    browser->html = "<p>free poker night</p>";
+    sim.browsers.browsers.push_back(browser);
+    const WindowHandle other = Browser("Other - Netscape", "http://other.example.com/");
+    // The timer's message, run by COM's wait loop while the page is read.
+    int reads = 0;
+    bool pollOffInside = false;
+    browser->whileReading = [&] {
+        if (++reads == 1) {  // once: the old code would nest without end
+            main.Poll().Timer1_Timer();
+            pollOffInside = !main["Timer1"].Enabled();
+        }
+    };
+    const long long before = main.State().lngPopsBlocked;
+    Tick();
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(pollOffInside);
+    EXPECT_TRUE(main["Timer1"].Enabled());
+    ASSERT_EQ(Pending().size(), 2u);
+    EXPECT_EQ(Logged(0), "ADULT|poker");
+    EXPECT_EQ(Logged(1), "DYNAMIC|DYNAMIC");
+    EXPECT_EQ(main.State().lngPopsBlocked, before + 2);
+    EXPECT_EQ(sim.desktop.Closed(), (std::vector<WindowHandle>{other}));
+}
+
+TEST_F(PollTest, APageReadThatIsCancelledIsUnreadForThisTickOnly) {
+    main.State().colAdultFilter = {"poker"};
+    Set("chkAdultFilter", true);
+    auto page = [&](const char* title) {
+        auto b = std::make_shared<sim::SimBrowser>();
+        b->window = Browser(title, std::nullopt);
+        b->url = "http://site.example.com/";
+        b->html = "<p>free poker night</p>";
+        sim.browsers.browsers.push_back(b);
+        return b;
+    };
+    auto hung = page("Hung - Microsoft Internet Explorer");
+    auto next = page("Next - Microsoft Internet Explorer");
+    hung->cancelledReads = 1;
+    Tick();
+    // Neither quit by the search nor condemned by its window's adult test.
+    EXPECT_FALSE(hung->quit);
+    EXPECT_FALSE(Closed(*hung->window));
+    EXPECT_TRUE(next->quit);
+    ASSERT_EQ(Pending().size(), 1u);
+    Tick();
+    EXPECT_TRUE(hung->quit);
+    EXPECT_EQ(Pending().size(), 2u);
+}
+
 TEST_F(PollTest, PageSearchQuitsKnownBrowsersWithASurroundedKeyword) {
     main.State().colAdultFilter = {"casino", "poker"};
     Set("chkAdultFilter", true);
