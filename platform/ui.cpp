@@ -422,6 +422,26 @@ void Form::Dispatch(Control& control, Event event, const EventArgs& args) {
     OnEvent(control, event, args);
 }
 
+void Form::MouseButtonDown(Control& control, const EventArgs& args, Press press) {
+    const bool secondPress = args.button == kLeftButton && press == Press::DoubleClick;
+    if (args.button == kLeftButton) {
+        secondPressHeld_ = secondPress;
+    }
+    Dispatch(control, Event::MouseDown, args);
+    if (secondPress) {
+        Dispatch(control, Event::DblClick, args);
+    }
+}
+
+void Form::MouseButtonUp(Control& control, const EventArgs& args) {
+    const bool clicks = args.button == kLeftButton && !std::exchange(secondPressHeld_, false) &&
+                        control.Covers(args.x, args.y);
+    Dispatch(control, Event::MouseUp, args);
+    if (clicks) {
+        Dispatch(control, Event::Click, args);
+    }
+}
+
 void Form::DispatchSurface(Event event, const EventArgs& args) {
     if (TakesInput() && event == Event::MouseMove) {
         Handling handling(host_.handling_, this);

@@ -83,6 +83,11 @@ struct EventArgs {
     int key = 0;
 };
 
+inline constexpr int kLeftButton = 1;
+
+// A mouse press as the system reports it: a plain one, or the second press of a double-click.
+enum class Press { Single, DoubleClick };
+
 // What about a control changed, so the host updates only that.
 enum class Change {
     Visible,
@@ -142,6 +147,11 @@ class Control {
     // The word an image control holds: option word or button state word.
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    // Whether a point in the control's own coordinates lies on it.
+    bool Covers(int x, int y) const {
+        return x >= 0 && y >= 0 && x < rect_.width && y < rect_.height;
+    }
 
     // An image's or panel's picture, by skin picture name.
     const std::string& Picture() const { return picture_; }
@@ -313,6 +323,13 @@ class Form {
 
     // Input from the host or a test: dispatches to the form's handlers.
     void Dispatch(Control& control, Event event, const EventArgs& args = {});
+    // Mouse buttons on an image or label, as the host saw them; the release goes to the control
+    // that got the press, at a point in its own coordinates. A press is MouseDown (and DblClick
+    // for a double-click's second press); a release is MouseUp, then Click when the left button
+    // came up over the control. The release of a double-click's second press clicks no more, so a
+    // double-click runs a button's action once.
+    void MouseButtonDown(Control& control, const EventArgs& args, Press press = Press::Single);
+    void MouseButtonUp(Control& control, const EventArgs& args);
     // Input on the form's own surface.
     void DispatchSurface(Event event, const EventArgs& args = {});
     // Keys reach the form first, whichever control has the focus.
@@ -352,6 +369,7 @@ class Form {
     Form* owner_ = nullptr;       // while shown modally
     Form* modalChild_ = nullptr;  // the modal form this one owns, while it is open
     bool modal_ = false;
+    bool secondPressHeld_ = false;  // the left button is down from a double-click's second press
     bool unloaded_ = false;
     bool unloading_ = false;
 };

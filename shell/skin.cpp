@@ -49,8 +49,7 @@ void SetOption(ui::Control& option, bool selected) {
 }
 
 bool ReleasedOver(const ui::Control& control, const ui::EventArgs& args) {
-    const Rect& r = control.Bounds();
-    return args.x >= 0 && args.y >= 0 && args.x < r.width && args.y < r.height;
+    return control.Covers(args.x, args.y);
 }
 
 void DragForm(ui::Form& form) {

@@ -115,29 +115,35 @@ ui::EventArgs Button(int button) {
 }  // namespace
 
 void Press(ui::Form& form, const std::string& control, int button) {
-    form.Dispatch(form[control], ui::Event::MouseDown, Button(button));
+    form.MouseButtonDown(form[control], Button(button));
 }
 
 void Release(ui::Form& form, const std::string& control, int button) {
-    form.Dispatch(form[control], ui::Event::MouseUp, Button(button));
+    form.MouseButtonUp(form[control], Button(button));
 }
 
 void ReleaseAway(ui::Form& form, const std::string& control) {
     ui::EventArgs args = Button(1);
     args.x = -10;
     args.y = -10;
-    form.Dispatch(form[control], ui::Event::MouseUp, args);
+    form.MouseButtonUp(form[control], args);
 }
 
 void Click(ui::Form& form, const std::string& control) {
     Press(form, control);
     Release(form, control);
-    form.Dispatch(form[control], ui::Event::Click, Button(1));
 }
 
 void DblClick(ui::Form& form, const std::string& control) {
     Click(form, control);
-    form.Dispatch(form[control], ui::Event::DblClick, Button(1));
+    ui::Control& c = form[control];
+    if (c.GetKind() == ui::Kind::ListView || c.GetKind() == ui::Kind::ListBox) {
+        // The standard list controls report a double-click of their own.
+        form.Dispatch(c, ui::Event::DblClick, Button(1));
+        return;
+    }
+    form.MouseButtonDown(c, Button(1), ui::Press::DoubleClick);
+    Release(form, control);
 }
 
 namespace {

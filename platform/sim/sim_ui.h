@@ -48,13 +48,17 @@ class SimUiHost : public ui::IUiHost {
     WindowHandle nextHandle_ = 0x10000;
 };
 
-// Driving a form by control name, as a user would.
+// Driving a form by control name, as a user would; the form turns the presses and releases into
+// its events, as it does for the real host.
 void Press(ui::Form& form, const std::string& control, int button = 1);
+// A release over the control: with the left button, its click follows.
 void Release(ui::Form& form, const std::string& control, int button = 1);
 // A release with the pointer moved off the control: no click follows.
 void ReleaseAway(ui::Form& form, const std::string& control);
-// Press, release and click, in that order.
+// Press and release over the control: press, release, click.
 void Click(ui::Form& form, const std::string& control);
+// What the system delivers for a double-click: a click, then the second press as a double-click
+// and its release; a list view or list box then reports its double-click.
 void DblClick(ui::Form& form, const std::string& control);
 void Type(ui::Form& form, const std::string& control, const std::string& text);
 // Types after what the focused text box holds, without choosing a control first; throws when the

@@ -10,7 +10,6 @@
 namespace hw::win32 {
 
 using hw::ui::Control;
-using hw::ui::Event;
 using hw::ui::Kind;
 
 namespace {
@@ -295,30 +294,26 @@ void Win32FormWindow::OnMouseButton(HWND hwnd, Control& control, UINT message, L
     args.shift = ((GetKeyState(VK_SHIFT) < 0) ? 1 : 0) | ((GetKeyState(VK_CONTROL) < 0) ? 2 : 0);
     const bool left =
         message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP;
-    args.button = left ? 1 : 2;
-    if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN) {
+    args.button = left ? hw::ui::kLeftButton : 2;
+    if (message != WM_LBUTTONUP && message != WM_RBUTTONUP) {
         // Captured first: a control that held the capture gets its release before this press.
         SetCapture(hwnd);
         mouseButtons_ |= args.button;
-        form_.Dispatch(control, Event::MouseDown, args);
+        // The class has CS_DBLCLKS, so a double-click's second press comes as its own message.
+        form_.MouseButtonDown(
+            control, args,
+            message == WM_LBUTTONDBLCLK ? hw::ui::Press::DoubleClick : hw::ui::Press::Single);
         return;
     }
     if ((mouseButtons_ & args.button) == 0) {
         return;  // the press went elsewhere
     }
     mouseButtons_ &= ~args.button;
-    RECT client;
-    GetClientRect(hwnd, &client);
-    const bool over = PtInRect(&client, POINT{args.x, args.y}) != 0;
+    // Let go before the click, whose action may open a window that wants the mouse.
     if (mouseButtons_ == 0 && GetCapture() == hwnd) {
         ReleaseCapture();
     }
-    if (!Guarded([&] { form_.Dispatch(control, Event::MouseUp, args); })) {
-        return;
-    }
-    if (left && over) {
-        form_.Dispatch(control, Event::Click, args);
-    }
+    form_.MouseButtonUp(control, args);
 }
 
 void Win32FormWindow::OnCaptureLost(Control& control) {
@@ -333,7 +328,7 @@ void Win32FormWindow::OnCaptureLost(Control& control) {
             continue;
         }
         args.button = button;
-        if (!Guarded([&] { form_.Dispatch(control, Event::MouseUp, args); })) {
+        if (!Guarded([&] { form_.MouseButtonUp(control, args); })) {
             return;
         }
     }
@@ -355,6 +350,7 @@ LRESULT Win32FormWindow::OnSkinnedMessage(HWND hwnd, Control& control, UINT mess
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
             if (control.GetKind() == Kind::Image || control.GetKind() == Kind::Label) {

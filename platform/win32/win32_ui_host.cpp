@@ -10,9 +10,10 @@
 namespace hw::win32 {
 namespace {
 
-void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC proc) {
+void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC proc, UINT style = 0) {
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
+    wc.style = style;
     wc.lpfnWndProc = proc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
@@ -44,7 +45,12 @@ Win32UiHost::Win32UiHost(HINSTANCE instance)
     InitCommonControlsEx(&icc);
     RegisterWindowClass(instance_, kFormClass, FormWindowProc);
     RegisterWindowClass(instance_, kMainFormClass, FormWindowProc);
-    for (const char* name : {kImageClass, kLabelClass, kPanelClass, kFrameClass}) {
+    // Without CS_DBLCLKS a double-click's second press would be a plain press, and a second
+    // click of the button.
+    for (const char* name : {kImageClass, kLabelClass}) {
+        RegisterWindowClass(instance_, name, SkinnedControlProc, CS_DBLCLKS);
+    }
+    for (const char* name : {kPanelClass, kFrameClass}) {
         RegisterWindowClass(instance_, name, SkinnedControlProc);
     }
 }

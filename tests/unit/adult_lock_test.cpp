@@ -292,25 +292,27 @@ TEST_F(AdultLockTest, ChangingOrRemovingThePasswordNeedsTheExistingOne) {
 TEST_F(AdultLockTest, SavePasswordButtonPressesOnlyWhenUpAndReleasesOnlyWhenDown) {
     run.Start();
     ui::Control& button = run.main["cmdSetPassword"];
+    // Released away from the button, so no save runs between the looks.
     sim::Press(run.main, "labcmdSetPassword");
     EXPECT_EQ(button.Tag(), "down");
     EXPECT_EQ(button.Picture(), run.main["imgButtonDown"].Picture());
-    sim::Release(run.main, "cmdSetPassword");
+    sim::ReleaseAway(run.main, "labcmdSetPassword");
     EXPECT_EQ(button.Tag(), "up");
     EXPECT_EQ(button.Picture(), run.main["imgButtonUp"].Picture());
 
     button.SetTag("stuck");
     sim::Press(run.main, "cmdSetPassword");
     EXPECT_EQ(button.Tag(), "stuck");
-    sim::Release(run.main, "cmdSetPassword");
+    sim::ReleaseAway(run.main, "cmdSetPassword");
     EXPECT_EQ(button.Tag(), "stuck");
 
     button.SetTag("UP");
     sim::Press(run.main, "cmdSetPassword");
     EXPECT_EQ(button.Tag(), "down");
     button.SetTag("DOWN");
-    sim::Release(run.main, "cmdSetPassword");
+    sim::ReleaseAway(run.main, "cmdSetPassword");
     EXPECT_EQ(button.Tag(), "up");
+    EXPECT_TRUE(run.messages.empty());
 }
 
 TEST_F(AdultLockTest, ExitWithoutAPasswordAsksNothing) {

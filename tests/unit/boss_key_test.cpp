@@ -213,10 +213,10 @@ TEST_F(BossKeyTest, TheButtonStaysPressedWhileTheBrowsersAreHidden) {
     // A press while hidden changes nothing; the release raises it, the click restores.
     sim::Press(main, "labcmdBossKey");
     EXPECT_EQ(Look(), "down/button_down");
-    sim::Release(main, "labcmdBossKey");
+    sim::ReleaseAway(main, "labcmdBossKey");
     EXPECT_EQ(Look(), "up/button_up");
     EXPECT_TRUE(Hidden());
-    main.Dispatch(main["labcmdBossKey"], ui::Event::Click);
+    sim::Click(main, "labcmdBossKey");
     EXPECT_TRUE(Shown());
     EXPECT_EQ(Look(), "up/button_up");
 
@@ -228,6 +228,15 @@ TEST_F(BossKeyTest, TheButtonStaysPressedWhileTheBrowsersAreHidden) {
     sim::Press(main, "cmdBossKey", 2);
     sim::Release(main, "cmdBossKey", 2);
     EXPECT_EQ(Look(), "down/button_down");
+}
+
+TEST_F(BossKeyTest, ADoubleClickHidesOnce) {
+    sim::DblClick(main, "labcmdBossKey");
+    EXPECT_TRUE(Hidden());
+    // The second press's release raised it, as the release of any press while hidden does.
+    EXPECT_EQ(Look(), "up/button_up");
+    sim::Click(main, "cmdBossKey");
+    EXPECT_TRUE(Shown());
 }
 
 TEST_F(BossKeyTest, CtrlPLeavesTheButtonsLookAlone) {

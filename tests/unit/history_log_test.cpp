@@ -301,9 +301,9 @@ TEST_F(HistoryLogTest, ClearLogFlushesEmptiesFileAndViewAndKeepsTheTotal) {
     sim::Press(main, "labcmdClearLog");
     EXPECT_EQ(main["cmdClearLog"].Tag(), "down");
     EXPECT_EQ(main["cmdClearLog"].Picture(), "button_down");
-    sim::Release(main, "labcmdClearLog");
+    sim::ReleaseAway(main, "labcmdClearLog");
     EXPECT_EQ(main["cmdClearLog"].Tag(), "up");
-    EXPECT_TRUE(messages.empty());  // a press and release alone clears nothing
+    EXPECT_TRUE(messages.empty());  // a press released away clears nothing
 
     sim::Click(main, "cmdClearLog");
     EXPECT_EQ(messages, (Lines{"The log has been cleared"}));

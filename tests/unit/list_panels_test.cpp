@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/unit/list_panels_fixture.h"
 
 namespace hw::test {
@@ -248,6 +250,45 @@ TEST_F(ListPanelsTest, DeleteRewritesTheFileSelectsTheNextAndEmptiesToDisabledBu
         EXPECT_EQ(sim.files.Replaced().size(), writes);
     }
     EXPECT_TRUE(messages.empty());
+}
+
+// The next entry is selected after a delete or a move, so a second run would act on it.
+TEST_F(ListPanelsTest, ADoubleClickOnADeleteOrMoveButtonActsOnTheSelectedEntryOnce) {
+    struct Case {
+        const char* button;
+        const char* view;
+        FilterListId from;
+        std::optional<FilterListId> to;
+    };
+    const Case cases[] = {
+        {"labcmdDeleteBlockedTitle", "lvTitlesBlocked", FilterListId::TitleFilter, std::nullopt},
+        {"labcmdAllowTitle", "lvTitlesBlocked", FilterListId::TitleFilter,
+         FilterListId::TitleAllow},
+        {"cmdBlock", "lvURLsAllowed", FilterListId::URLAllow, FilterListId::URLFilter},
+        {"cmdDeleteAllowed", "lvURLsAllowed", FilterListId::URLAllow, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        for (FilterListId id : kFilterListIds) {
+            ListOf(state, id).clear();
+        }
+        ListOf(state, c.from) = {"a", "b", "c", "d", "e"};
+        lists.FillTitleLists();
+        lists.FillURLLists();
+        Select(c.view, 0);
+        const std::size_t writesBefore = sim.files.Replaced().size();
+
+        sim::DblClick(form, c.button);
+
+        EXPECT_EQ(ListOf(state, c.from), (FilterList{"b", "c", "d", "e"}));
+        EXPECT_EQ(FileList(ListFileName(c.from)), (FilterList{"b", "c", "d", "e"}));
+        EXPECT_EQ(sim.files.Replaced().size(), writesBefore + (c.to ? 2 : 1));
+        if (c.to) {
+            EXPECT_EQ(ListOf(state, *c.to), FilterList{"a"});
+        }
+        const std::string image = std::string(c.button).substr(c.button[0] == 'l' ? 3 : 0);
+        EXPECT_EQ(form[image].Tag(), "up");
+    }
 }
 
 TEST_F(ListPanelsTest, NoSelectionMovesAndDeletesNothing) {

@@ -53,6 +53,13 @@ TEST_F(PanelsTest, EachTabByImageOrLabelShowsItsPanelAndStaysPressed) {
     }
 }
 
+TEST_F(PanelsTest, ADoubleClickOnATabLeavesItsPanelShownAndTheTabPressed) {
+    sim::Click(main, "cmdURLList");
+    sim::DblClick(main, "labcmdTitleList");
+    EXPECT_EQ(Shown(), "frmTitleList");
+    EXPECT_EQ(Pressed(), "cmdTitleList");
+}
+
 TEST_F(PanelsTest, APressWithoutAClickPutsTheTabsBack) {
     sim::Click(main, "cmdURLList");
     sim::Press(main, "labcmdTitleList");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/sim/sim_platform.h"
 #include "shell/skin.h"
 
@@ -50,10 +54,97 @@ TEST_F(SkinTest, ImageAndCaptionLabelPressTheImageAndClickAfterRaising) {
         EXPECT_EQ(form["cmdGo"].Picture(), "button_down");
         EXPECT_EQ(form["labcmdGo"].Picture(), "");  // the label never changes
         sim::Release(form, target);
-        form.Dispatch(form[target], ui::Event::Click, {1});
     }
     EXPECT_EQ(form.clicks, 2);
     EXPECT_EQ(form.pictureAtClick, "button_up");
+}
+
+// Records the events that reach its controls, in order.
+class RecordingForm : public ui::Form {
+  public:
+    explicit RecordingForm(ui::IUiHost& host) : Form(host, kForm, kLayout) {}
+    std::vector<std::string> events;
+
+  protected:
+    void OnEvent(ui::Control&, ui::Event event, const ui::EventArgs&) override {
+        static const char* const kNames[] = {"MouseDown", "MouseUp", "Click",   "DblClick",
+                                             "MouseMove", "Change",  "KeyDown", "Timer"};
+        events.emplace_back(kNames[static_cast<int>(event)]);
+    }
+};
+
+TEST(FormMouseInput, PressesAndReleasesBecomeEventsAndADoubleClickIsOneClick) {
+    using Events = std::vector<std::string>;
+    const auto secondPress = [](ui::Form& form, const char* target) {
+        form.MouseButtonDown(form[target], {1}, ui::Press::DoubleClick);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(ui::Form&, const char*)> input;
+        Events events;
+    };
+    const Case cases[] = {
+        {"click", sim::Click, {"MouseDown", "MouseUp", "Click"}},
+        {"released away",
+         [](ui::Form& f, const char* t) {
+             sim::Press(f, t);
+             sim::ReleaseAway(f, t);
+         },
+         {"MouseDown", "MouseUp"}},
+        {"right button",
+         [](ui::Form& f, const char* t) {
+             sim::Press(f, t, 2);
+             sim::Release(f, t, 2);
+         },
+         {"MouseDown", "MouseUp"}},
+        {"double-click",
+         sim::DblClick,
+         {"MouseDown", "MouseUp", "Click", "MouseDown", "DblClick", "MouseUp"}},
+        // The system makes the third press of a triple-click a plain one again.
+        {"triple-click",
+         [&](ui::Form& f, const char* t) {
+             sim::DblClick(f, t);
+             sim::Click(f, t);
+         },
+         {"MouseDown", "MouseUp", "Click", "MouseDown", "DblClick", "MouseUp", "MouseDown",
+          "MouseUp", "Click"}},
+        // A right press between the two halves leaves the left one's double-click as it was.
+        {"right press inside a double-click",
+         [&](ui::Form& f, const char* t) {
+             sim::Click(f, t);
+             secondPress(f, t);
+             sim::Press(f, t, 2);
+             sim::Release(f, t, 2);
+             sim::Release(f, t);
+         },
+         {"MouseDown", "MouseUp", "Click", "MouseDown", "DblClick", "MouseDown", "MouseUp",
+          "MouseUp"}},
+    };
+    sim::SimUiHost host;
+    for (const Case& c : cases) {
+        for (const char* target : {"cmdGo", "labcmdGo"}) {
+            RecordingForm form(host);
+            form.Load();
+            c.input(form, target);
+            EXPECT_EQ(form.events, c.events) << c.what << " on " << target;
+        }
+    }
+}
+
+TEST_F(SkinTest, ADoubleClickShowsTheSecondPressButRunsTheActionOnce) {
+    for (const char* target : {"cmdGo", "labcmdGo"}) {
+        form.clicks = 0;
+        sim::Click(form, target);
+        form.MouseButtonDown(form[target], {1}, ui::Press::DoubleClick);
+        EXPECT_EQ(form["cmdGo"].Tag(), "down") << target;
+        EXPECT_EQ(form["cmdGo"].Picture(), "button_down") << target;
+        sim::Release(form, target);
+        EXPECT_EQ(form["cmdGo"].Tag(), "up") << target;
+        EXPECT_EQ(form["cmdGo"].Picture(), "button_up") << target;
+        EXPECT_EQ(form.clicks, 1) << target;
+    }
+    sim::DblClick(form, "chkThing");
+    EXPECT_EQ(form["chkThing"].Tag(), "true");
 }
 
 TEST_F(SkinTest, PressReleasedAwayRaisesWithoutAction) {

@@ -87,6 +87,17 @@ TEST_F(TraySwitchTest, APressReleasedAwayRunsNoSwitch) {
     ExpectButton("up");
 }
 
+TEST_F(TraySwitchTest, ADoubleClickSwitchesOnce) {
+    Start();
+    sim::DblClick(main, "labcmdDisable");
+    EXPECT_FALSE(main.State().blnBlockingEnabled);
+    ExpectTrayShows("Nixaway (Disabled)");
+    // The second press's release raised it, as a release away does while blocking is off.
+    ExpectButton("up");
+    Click(main, "cmdDisable");
+    EXPECT_TRUE(main.State().blnBlockingEnabled);
+}
+
 TEST_F(TraySwitchTest, AMissingIconSwitchesAllTheSameAndSaysSo) {
     missing = "C:\\Hushwing\\popdisabled.ico";
     Start();
