@@ -3,6 +3,7 @@
 
 _lp_entries() { tr -d '"\r' <"$(program_file "$1")" 2>/dev/null; }
 _lp_file_is() { [[ $(_lp_entries "$1") == "$2" ]]; }
+_lp_file_changed() { [[ $(_lp_entries "$1") != "$2" ]]; }
 _lp_text_is() { [[ $(control_text frmMainWin "$1") == "$2" ]]; }
 
 # Clicks item N (0-based) of a list box or list view of the main window; a second argument
@@ -165,4 +166,39 @@ scenario_a_list_that_cannot_be_saved_is_said_so_and_blocks_for_this_run() {
     expect_eq "$(_lp_entries urlfilter.dat)" b.example "urlfilter.dat after the move"
     expect_eq "$(_lp_entries urlallow.dat)" "" "urlallow.dat after the move"
     expect_eq "$(ls -A "$(user_copy_file)")" "" "per-user copies"
+}
+
+# Many users double-click buttons: the second press of a double-click shows the button pressed
+# but runs no second action, which here would delete or move the next entry too.
+scenario_a_double_click_on_a_caption_runs_its_button_once() {
+    printf '"Alpha|Beta|Delta|Epsilon|Gamma"\r\n' >"$(program_file titlefilter.dat)"
+    : >"$(program_file titleallow.dat)"
+    _lp_quiet_start
+
+    click_control frmMainWin cmdTitleList
+    wait_for 10 control_visible frmMainWin lvTitlesBlocked || fail "the Title List did not show"
+    # The tab selected the first title.
+    local rect l t w h
+    rect=$(hwctl rect frmMainWin labcmdDeleteBlockedTitle) || fail "no Delete caption"
+    read -r l t w h <<<"$rect"
+    xdotool mousemove $((l + w / 2)) $((t + h / 2)) click --repeat 2 --delay 120 1
+    wait_for 10 _lp_file_changed titlefilter.dat 'Alpha|Beta|Delta|Epsilon|Gamma' ||
+        fail "the double-click deleted nothing"
+    sleep 1 # time for a second deletion, were there one
+    expect_eq "$(_lp_entries titlefilter.dat)" 'Beta|Delta|Epsilon|Gamma' "titlefilter.dat"
+    expect_eq "$(hwctl items frmMainWin lvTitlesBlocked)" \
+        $'Beta\tCONTAINS\nDelta\tCONTAINS\nEpsilon\tCONTAINS\nGamma\tCONTAINS' "blocked titles shown"
+    expect_eq "$(control_text frmMainWin labStatsBlockedTitles)" 4 "blocked title entries"
+
+    # Allow, double-clicked on its caption, moves the selected title alone.
+    rect=$(hwctl rect frmMainWin labcmdAllowTitle) || fail "no Allow caption"
+    read -r l t w h <<<"$rect"
+    xdotool mousemove $((l + w / 2)) $((t + h / 2)) click --repeat 2 --delay 120 1
+    wait_for 10 _lp_file_is titleallow.dat 'Beta' ||
+        fail "titleallow.dat: $(_lp_entries titleallow.dat)"
+    sleep 1
+    expect_eq "$(_lp_entries titleallow.dat)" 'Beta' "titleallow.dat"
+    expect_eq "$(_lp_entries titlefilter.dat)" 'Delta|Epsilon|Gamma' "titlefilter.dat"
+    expect_eq "$(hwctl items frmMainWin lvTitlesAllowed)" $'Beta\tCONTAINS' "allowed titles shown"
+    exit_hushwing
 }
