@@ -161,15 +161,25 @@ control_visible() { [[ $(hwctl visible "$1" "$2") == 1 ]]; }
 # control_text FORM CONTROL: prints the control's text.
 control_text() { hwctl text "$1" "$2"; }
 
-# answer_message [WHAT]: waits for the program's message box and presses its Ok; WHAT, when
-# given, is the text it must show.
+# expect_message TEXT: waits for the program's message box and fails unless it shows TEXT.
+expect_message() {
+    wait_for 10 form_visible frmMsg || fail "no message box: $1"
+    expect_eq "$(control_text frmMsg labMsg)" "$1" "message"
+}
+
+# answer_message TEXT: the message box showing TEXT, closed by its Ok.
 answer_message() {
-    wait_for 10 form_visible frmMsg || fail "no message box${1:+: $1}"
-    if [[ $# -ge 1 ]]; then
-        expect_eq "$(control_text frmMsg labMsg)" "$1" "message"
-    fi
+    expect_message "$1"
     click_control frmMsg labcmdOk
-    wait_for 10 form_not_visible frmMsg || fail "the message box did not close on Ok"
+    wait_for 10 form_not_visible frmMsg || fail "the message box did not close on Ok: $1"
+}
+
+# answer_message_with_enter TEXT: the message box showing TEXT, closed with Enter (it has no
+# control that takes the focus, so the key reaches the box itself).
+answer_message_with_enter() {
+    expect_message "$1"
+    key Return
+    wait_for 10 form_not_visible frmMsg || fail "the message box did not close with Enter: $1"
 }
 
 # exit_hushwing [CONTROL]: Exit (cmdExit or labcmdExit), the privacy clean-up's closing message,

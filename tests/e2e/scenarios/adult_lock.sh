@@ -6,14 +6,6 @@ _al_sum() { md5sum <"$(_al_file)" | cut -c1-32; }
 _al_sum_differs() { [[ "$(_al_sum)" != "$1" ]]; }
 _al_gone() { ! form_visible "$1"; }
 
-# _al_answer_message WHAT: waits for the program's message box and closes it with Enter. (Its
-# label is painted, so its text cannot be read from outside: WHAT only names it.)
-_al_answer_message() {
-    wait_for 10 form_visible frmMsg || fail "no message box: $1"
-    key Return
-    wait_for 10 _al_gone frmMsg || fail "the message box did not close with Enter"
-}
-
 # _al_type FORM TEXT: types into the form's password box.
 _al_type() {
     focus_control "$1" txtPassword
@@ -21,21 +13,14 @@ _al_type() {
 }
 
 # _al_exit_with PASSWORD: Exit, the right password typed as soon as the prompt shows (its box
-# has the focus), and whatever closing messages follow.
+# has the focus), and the privacy clean-up's closing message.
 _al_exit_with() {
     click_control frmMainWin cmdExit
     wait_for 10 form_visible frmPassword || fail "Exit did not ask for the password"
     type_text "$1"
     key Return
-    local deadline=$((SECONDS + 20))
-    while hushwing_running && ((SECONDS < deadline)); do
-        if form_visible frmMsg; then
-            key Return
-        fi
-        sleep 0.3
-    done
-    hushwing_running && fail "Hushwing still runs after the right password"
-    return 0
+    answer_message_with_enter "Privacy cleanup completed"
+    wait_hushwing_exit 20 || fail "Hushwing still runs after the right password"
 }
 
 scenario_first_start_writes_the_enciphered_settings_file() {
@@ -67,7 +52,7 @@ scenario_password_guards_exit_and_survives_a_restart() {
     before=$(_al_sum)
     _al_type frmMainWin "Secret1"
     click_control frmMainWin cmdSetPassword
-    _al_answer_message "The password has been saved"
+    answer_message_with_enter "The password has been saved"
     wait_for 5 _al_sum_differs "$before" || fail "Save Password did not rewrite the file"
 
     # A wrong password keeps the program running; the prompt stays open until cancelled.
@@ -75,7 +60,7 @@ scenario_password_guards_exit_and_survives_a_restart() {
     wait_for 10 form_visible frmPassword || fail "Exit did not ask for the password"
     type_text "wrong"
     key Return
-    _al_answer_message "Sorry, the password is not correct. Please try again"
+    answer_message_with_enter "Sorry, the password is not correct. Please try again"
     form_visible frmPassword || fail "the prompt closed after a wrong password"
     click_control frmPassword cmdCancel
     wait_for 10 _al_gone frmPassword || fail "Cancel did not close the prompt"
@@ -114,7 +99,7 @@ scenario_read_only_folders_keep_a_list_change_and_the_password() {
 
     _al_type frmMainWin "Secret1"
     click_control frmMainWin cmdSetPassword
-    _al_answer_message "The password has been saved"
+    answer_message_with_enter "The password has been saved"
 
     local page
     page=$(fakebrowser --title "Page - Microsoft Internet Explorer" --edit "http://a.kept.test/p" \

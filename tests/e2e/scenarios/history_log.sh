@@ -13,13 +13,6 @@ _hl_dblclick_first_row() {
     xdotool mousemove $((l + 40)) $((t + 27)) click --repeat 2 --delay 80 1
 }
 
-# Closes the message box that is showing, by its Ok button.
-_hl_close_message() {
-    wait_for 10 form_visible frmMsg || fail "no message box"
-    click_control frmMsg cmdOk
-    wait_for 10 _hl_gone frmMsg || fail "the message box stayed open"
-}
-
 scenario_history_log_records_shows_allows_and_clears() {
     seed_quiet_start
     # Dynamic blocking off, so the popup is condemned by its title alone.
@@ -57,7 +50,7 @@ scenario_history_log_records_shows_allows_and_clears() {
     screenshot history_log_details
     click_control frmBlockReason chkAllowPopup
     click_control frmBlockReason cmdOk
-    _hl_close_message
+    answer_message "Popup added to allow list"
     wait_for 10 _hl_gone frmBlockReason || fail "the block details stayed open"
     wait_for 10 _hl_file_has titleallow.dat '"Casino Win "' ||
         fail "the title is not on the allowed list: $(cat "$(program_file titleallow.dat)" 2>/dev/null)"
@@ -65,9 +58,9 @@ scenario_history_log_records_shows_allows_and_clears() {
 
     # Clear Log flushes, empties the file and the view, and says so.
     click_control frmMainWin cmdClearLog
-    wait_for 10 form_visible frmMsg || fail "Clear Log said nothing"
+    expect_message "The log has been cleared"
     screenshot history_log_cleared
-    _hl_close_message
+    answer_message "The log has been cleared"
     [[ -f "$(_hl_log)" && ! -s "$(_hl_log)" ]] || fail "filtered.log is not empty: $(cat "$(_hl_log)")"
     # No row left to open.
     _hl_dblclick_first_row

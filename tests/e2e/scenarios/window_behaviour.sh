@@ -18,9 +18,7 @@ scenario_the_password_prompt_is_modal_and_takes_keys_at_once() {
     type_text "Secret1"
     expect_eq "$(hwctl password-char frmMainWin txtPassword)" "*" "the password box's mask"
     click_control frmMainWin cmdSetPassword
-    wait_for 10 form_visible frmMsg || fail "no message after Save Password"
-    key Return
-    wait_for 10 _wb_gone frmMsg || fail "the message box did not close with Enter"
+    answer_message_with_enter "The password has been saved"
 
     click_control frmMainWin cmdExit
     wait_for 10 form_visible frmPassword || fail "Exit did not ask for the password"
@@ -35,9 +33,7 @@ scenario_the_password_prompt_is_modal_and_takes_keys_at_once() {
     # password's message closes, the focus is back in the prompt's box.
     type_text "wrong"
     key Return
-    wait_for 10 form_visible frmMsg || fail "no message for a wrong password"
-    key Return
-    wait_for 10 _wb_gone frmMsg || fail "the message box did not close with Enter"
+    answer_message_with_enter "Sorry, the password is not correct. Please try again"
     key BackSpace BackSpace BackSpace BackSpace BackSpace # the box keeps "wrong"
     type_text "secret1"
     key Return
