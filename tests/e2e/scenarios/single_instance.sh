@@ -61,9 +61,7 @@ scenario_a_second_start_leaves_an_open_password_prompt_as_it_was() {
     focus_control frmMainWin txtPassword
     type_text "Secret1"
     click_control frmMainWin cmdSetPassword
-    wait_for 10 form_visible frmMsg || fail "no message after Save Password"
-    key Return
-    wait_for 10 form_not_visible frmMsg || fail "the message box did not close with Enter"
+    answer_message_with_enter "The password has been saved"
 
     click_control frmMainWin cmdExit
     wait_for 10 form_visible frmPassword || fail "Exit did not ask for the password"
@@ -78,13 +76,8 @@ scenario_a_second_start_leaves_an_open_password_prompt_as_it_was() {
 
     type_text "ret1"
     key Return
-    local deadline=$((SECONDS + 20))
-    while hushwing_running && ((SECONDS < deadline)); do
-        form_visible frmMsg && key Return
-        sleep 0.3
-    done
-    hushwing_running && fail "the prompt lost what was typed before the second start"
-    return 0
+    answer_message_with_enter "Privacy cleanup completed"
+    wait_hushwing_exit 20 || fail "the prompt lost what was typed before the second start"
 }
 
 # A running copy that does not answer (stopped here, as a hung program stops taking messages)
