@@ -102,6 +102,7 @@ start_hushwing() {
     echo "$pid" >"$E2E_TMP/hushwing.pid"
     if [[ "$form" != "-" ]]; then
         wait_for 30 form_visible "$form" || fail "$form did not show"
+        kill -0 "$pid" 2>/dev/null || fail "Hushwing ended at start: another copy was still running"
     fi
 }
 
@@ -192,8 +193,20 @@ exit_hushwing() {
 
 # --- mouse and keyboard --------------------------------------------------------------------
 
-# click_at X Y [BUTTON]: a real click at screen coordinates (button 1 left, 3 right).
-click_at() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+# click_at X Y [BUTTON]: a real click at screen coordinates (button 1 left, 3 right). A click
+# near the last one within the system's double-click time (500 ms, 4 pixels) would make the two
+# one double-click, which a button runs once: a second, separate click waits that time out, as a
+# user's does.
+click_at() {
+    local last="$E2E_TMP/last-click" now x y button at
+    now=$(date +%s%3N)
+    if read -r x y button at 2>/dev/null <"$last" && [[ $button == "${3:-1}" ]] &&
+        ((x - $1 <= 4 && $1 - x <= 4 && y - $2 <= 4 && $2 - y <= 4 && now - at < 600)); then
+        sleep "0.$(printf '%03d' $((600 - (now - at))))"
+    fi
+    xdotool mousemove "$1" "$2" click "${3:-1}"
+    echo "$1 $2 ${3:-1} $(date +%s%3N)" >"$last"
+}
 
 # click_control FORM CONTROL [BUTTON]: clicks the middle of a named control.
 click_control() {
@@ -364,7 +377,12 @@ kill_started() {
         kill -9 "$pid" 2>/dev/null || true
     done <"$E2E_PIDS"
     : >"$E2E_PIDS"
+    # The Wine server lets a killed Hushwing's lock and windows go a moment later; a start before
+    # then would be taken for a second one and end at once.
+    wait_for 10 _no_main_window || true
+    rm -f "$E2E_TMP/hushwing.pid"
 }
+_no_main_window() { ! hwctl find frmMainWin; }
 
 # reset_program_state: fresh program folder, no settings, no enciphered settings file, no
 # per-user copies.

@@ -52,9 +52,6 @@ scenario_hotkey_ctrl_p_hides_the_browsers_and_brings_them_back() {
     click_control frmMainWin cmdBossKey
     wait_for 10 window_hidden "$normal" || fail "the button did not hide the normal browser"
     wait_for 10 window_hidden "$maximized" || fail "the button did not hide the maximized browser"
-    # A second click on the same spot within the double-click time (500 ms) would make the two
-    # one double-click, which hides once; the user's restoring click comes later.
-    sleep 0.6
     click_control frmMainWin labcmdBossKey
     wait_for 10 window_visible "$normal" || fail "the button did not bring the browser back"
     wait_for 10 window_visible "$maximized" || fail "the button did not bring the browser back"
