@@ -93,11 +93,11 @@ std::optional<std::string> NormaliseLine(std::string_view line) {
 AppendResult AppendRecords(IFileSystem& files, const std::string& path,
                            const std::vector<std::string>& records) {
     if (records.empty()) {
-        return {0, files.Append(path, {})};
+        return {0, files.Append(path, {}) == WriteResult::Written};
     }
     // One record a write, so a failure leaves exactly the records already written known.
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (!files.Append(path, FormatLogLine(records[i]))) {
+        if (files.Append(path, FormatLogLine(records[i])) != WriteResult::Written) {
             return {i, false};
         }
     }

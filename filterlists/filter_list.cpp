@@ -200,7 +200,8 @@ FilterList LoadFilterList(const IFileSystem& files, const ILocale& locale,
 bool WriteFilterList(IFileSystem& files, const std::string& folder, const std::string& strFileName,
                      const FilterList& colData) {
     // The temporary file keeps the old list intact when the write fails.
-    return files.ReplaceAll(JoinPath(folder, strFileName), FormatFilterListFile(colData));
+    return files.ReplaceAll(JoinPath(folder, strFileName), FormatFilterListFile(colData)) ==
+           WriteResult::Written;
 }
 
 FilterList ReorganiseCollection(FilterList colFilter, const ILocale& locale,

@@ -16,4 +16,38 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     return path;
 }
 
+WriteResult ClassifyWriteError(WriteStage stage, std::uint32_t error, bool targetRefuses) {
+    using namespace win_error;
+    switch (error) {
+        case kSharingViolation:
+        case kLockViolation:
+        case kUserMappedFile:
+            return WriteResult::Busy;
+        case kAccessDenied:
+            // Replacing a file that another program has open without delete sharing is refused
+            // for access too.
+            if (stage == WriteStage::Move && !targetRefuses) {
+                return WriteResult::Busy;
+            }
+            return WriteResult::Refused;
+        case kWriteProtect:
+        case kNetworkAccessDenied:
+        case kPrivilegeNotHeld:
+        case kFileReadOnly:
+            return WriteResult::Refused;
+        default:
+            return WriteResult::Failed;
+    }
+}
+
+WriteResult RetryWhileBusy(const std::function<WriteResult()>& attempt,
+                           const std::function<void(unsigned)>& pause) {
+    WriteResult result = attempt();
+    for (int tried = 1; result == WriteResult::Busy && tried < kBusyAttempts; ++tried) {
+        pause(kBusyPauseMilliseconds);
+        result = attempt();
+    }
+    return result;
+}
+
 }  // namespace hw

@@ -1,9 +1,22 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace hw {
+
+// What became of a write, as far as the caller can act on it.
+enum class WriteResult {
+    Written,
+    // The place takes no writes from this user: no rights, or a read-only medium.
+    Refused,
+    // Another program holds the file for the moment (an editor, a backup, a virus scanner).
+    Busy,
+    // Anything else: a full disk, a broken medium.
+    Failed,
+};
 
 // Files and folders: whole-file reads, safe whole-file rewrites and appends, all in the ANSI code
 // page.
@@ -13,9 +26,9 @@ class IFileSystem {
     // The whole file as bytes; nullopt when it is missing or cannot be read.
     virtual std::optional<std::string> ReadAll(const std::string& path) const = 0;
     // Writes a temporary file beside path and moves it over path, so a failure leaves the old file.
-    virtual bool ReplaceAll(const std::string& path, std::string_view bytes) = 0;
-    // Appends bytes, creating the file when missing; false when nothing could be written.
-    virtual bool Append(const std::string& path, std::string_view bytes) = 0;
+    virtual WriteResult ReplaceAll(const std::string& path, std::string_view bytes) = 0;
+    // Appends bytes, creating the file when missing; not Written when nothing could be written.
+    virtual WriteResult Append(const std::string& path, std::string_view bytes) = 0;
     virtual bool Exists(const std::string& path) const = 0;
     virtual bool Remove(const std::string& path) = 0;
     // Makes the folder (its parent must exist); true when it exists afterwards.
@@ -24,5 +37,44 @@ class IFileSystem {
 
 // Joins a folder and a file name with the platform's separator.
 std::string JoinPath(std::string_view folder, std::string_view name);
+
+// Where a write met its error.
+enum class WriteStage {
+    // Creating the temporary file beside the target, or opening the file to append to it.
+    Open,
+    // Writing the bytes into the opened file.
+    Write,
+    // Moving the finished temporary file over the old one.
+    Move,
+};
+
+// Windows' error codes, by number so that the decision below stays portable.
+namespace win_error {
+constexpr std::uint32_t kAccessDenied = 5;
+constexpr std::uint32_t kWriteProtect = 19;
+constexpr std::uint32_t kNotReady = 21;
+constexpr std::uint32_t kSharingViolation = 32;
+constexpr std::uint32_t kLockViolation = 33;
+constexpr std::uint32_t kNetworkAccessDenied = 65;
+constexpr std::uint32_t kDiskFull = 112;
+constexpr std::uint32_t kUserMappedFile = 1224;
+constexpr std::uint32_t kPrivilegeNotHeld = 1314;
+constexpr std::uint32_t kFileReadOnly = 6009;
+}  // namespace win_error
+
+// The kind of a failed write, from the stage and the system's error code. A move refused for
+// access is the target's doing, not the folder's (the temporary file beside it was made): another
+// program holds the target open, unless the target itself refuses (targetRefuses: read-only, or
+// no right to replace it).
+WriteResult ClassifyWriteError(WriteStage stage, std::uint32_t error, bool targetRefuses = false);
+
+// A busy file is tried again a few times over about a second before the write counts as failed.
+constexpr int kBusyAttempts = 5;
+constexpr unsigned kBusyPauseMilliseconds = 250;
+
+// Runs attempt until it gives something other than Busy, at most kBusyAttempts times, calling
+// pause(kBusyPauseMilliseconds) between tries.
+WriteResult RetryWhileBusy(const std::function<WriteResult()>& attempt,
+                           const std::function<void(unsigned)>& pause);
 
 }  // namespace hw

@@ -25,10 +25,13 @@ std::string UserCopyFiles::Current(const std::string& path) const {
     return !copy.empty() && inner_.Exists(copy) ? copy : path;
 }
 
-bool UserCopyFiles::MakeUserCopy(const std::string& path, std::string_view bytes) {
+WriteResult UserCopyFiles::MakeUserCopy(const std::string& path, std::string_view bytes) {
     const std::string copy = UserCopy(path);
-    if (copy.empty() || copy == path || !inner_.CreateFolder(userFolder_)) {
-        return false;
+    if (copy.empty() || copy == path) {
+        return WriteResult::Refused;
+    }
+    if (!inner_.CreateFolder(userFolder_)) {
+        return WriteResult::Failed;
     }
     return inner_.ReplaceAll(copy, bytes);
 }
@@ -37,21 +40,21 @@ std::optional<std::string> UserCopyFiles::ReadAll(const std::string& path) const
     return inner_.ReadAll(Current(path));
 }
 
-bool UserCopyFiles::ReplaceAll(const std::string& path, std::string_view bytes) {
+WriteResult UserCopyFiles::ReplaceAll(const std::string& path, std::string_view bytes) {
     const std::string current = Current(path);
-    if (inner_.ReplaceAll(current, bytes)) {
-        return true;
+    const WriteResult result = inner_.ReplaceAll(current, bytes);
+    // A busy or failing file stays where it is: only a place that refuses for good moves it.
+    if (result != WriteResult::Refused || current != path) {
+        return result;
     }
-    return current == path && MakeUserCopy(path, bytes);
+    return MakeUserCopy(path, bytes);
 }
 
-bool UserCopyFiles::Append(const std::string& path, std::string_view bytes) {
+WriteResult UserCopyFiles::Append(const std::string& path, std::string_view bytes) {
     const std::string current = Current(path);
-    if (inner_.Append(current, bytes)) {
-        return true;
-    }
-    if (current != path) {
-        return false;
+    const WriteResult result = inner_.Append(current, bytes);
+    if (result != WriteResult::Refused || current != path) {
+        return result;
     }
     std::string whole = inner_.ReadAll(path).value_or(std::string());
     whole.append(bytes);

@@ -3,8 +3,9 @@
 // directory and a program folder under Program Files refuse a standard user's writes, so a file
 // kept there could never change. A file that has a per-user copy is read and written there;
 // otherwise it is read from its own place and written there, and when that place refuses the
-// write, the write makes the per-user copy. Files already stored at their own place stay in use
-// until a write is refused.
+// write (no rights, a read-only medium), the write makes the per-user copy. A file that is only
+// busy, or a write that fails otherwise, stays where it is. Files already stored at their own
+// place stay in use until a write is refused.
 #include <string>
 
 #include "platform/files.h"
@@ -23,10 +24,10 @@ class UserCopyFiles final : public IFileSystem {
     UserCopyFiles(IFileSystem& inner, std::string userFolder);
 
     std::optional<std::string> ReadAll(const std::string& path) const override;
-    bool ReplaceAll(const std::string& path, std::string_view bytes) override;
+    WriteResult ReplaceAll(const std::string& path, std::string_view bytes) override;
     // A refused append copies what the file held into the new per-user copy first, so the
     // history stays whole.
-    bool Append(const std::string& path, std::string_view bytes) override;
+    WriteResult Append(const std::string& path, std::string_view bytes) override;
     bool Exists(const std::string& path) const override;
     // Removes the per-user copy and the file at its own place.
     bool Remove(const std::string& path) override;
@@ -38,7 +39,7 @@ class UserCopyFiles final : public IFileSystem {
   private:
     // The per-user copy when it exists, else the path itself.
     std::string Current(const std::string& path) const;
-    bool MakeUserCopy(const std::string& path, std::string_view bytes);
+    WriteResult MakeUserCopy(const std::string& path, std::string_view bytes);
 
     IFileSystem& inner_;
     std::string userFolder_;

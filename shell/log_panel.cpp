@@ -31,7 +31,7 @@ void LogPanel::LoadLogView() {
 
 void LogPanel::ClearLog() {
     log_.FlushLog();
-    const bool emptied = files_.ReplaceAll(log_.LogPath(), {});
+    const bool emptied = files_.ReplaceAll(log_.LogPath(), {}) == WriteResult::Written;
     // Records the file still lacks are kept when it could not be emptied; either way a list
     // exists afterwards, as AddToLog expects.
     if (emptied || !state_.colPendingLog) {

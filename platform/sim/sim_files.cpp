@@ -2,12 +2,15 @@
 
 namespace hw {
 
-bool SimFileSystem::Refuses(const std::string& path) const {
-    if (unwritable_.count(path) != 0) {
-        return true;
+WriteResult SimFileSystem::OutcomeOf(const std::string& path) const {
+    if (const auto it = unwritable_.find(path); it != unwritable_.end()) {
+        return it->second;
     }
     const std::size_t slash = path.find_last_of("\\/");
-    return slash != std::string::npos && unwritableFolders_.count(path.substr(0, slash)) != 0;
+    if (slash != std::string::npos && unwritableFolders_.count(path.substr(0, slash)) != 0) {
+        return WriteResult::Refused;
+    }
+    return WriteResult::Written;
 }
 
 std::optional<std::string> SimFileSystem::ReadAll(const std::string& path) const {
@@ -17,23 +20,23 @@ std::optional<std::string> SimFileSystem::ReadAll(const std::string& path) const
     return Peek(path);
 }
 
-bool SimFileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
-    if (Refuses(path)) {
-        return false;
+WriteResult SimFileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
+    if (const WriteResult refusal = OutcomeOf(path); refusal != WriteResult::Written) {
+        return refusal;
     }
     files_[path] = std::string(bytes);
     ++writeCount_;
     replaced_.push_back(path);
-    return true;
+    return WriteResult::Written;
 }
 
-bool SimFileSystem::Append(const std::string& path, std::string_view bytes) {
-    if (Refuses(path)) {
-        return false;
+WriteResult SimFileSystem::Append(const std::string& path, std::string_view bytes) {
+    if (const WriteResult refusal = OutcomeOf(path); refusal != WriteResult::Written) {
+        return refusal;
     }
     files_[path].append(bytes);
     ++writeCount_;
-    return true;
+    return WriteResult::Written;
 }
 
 bool SimFileSystem::Exists(const std::string& path) const {
@@ -41,7 +44,7 @@ bool SimFileSystem::Exists(const std::string& path) const {
 }
 
 bool SimFileSystem::Remove(const std::string& path) {
-    if (Refuses(path)) {
+    if (OutcomeOf(path) != WriteResult::Written) {
         return false;
     }
     return files_.erase(path) != 0;
@@ -51,7 +54,7 @@ bool SimFileSystem::CreateFolder(const std::string& path) {
     if (folders_.count(path) != 0) {
         return true;
     }
-    if (Refuses(path)) {
+    if (OutcomeOf(path) != WriteResult::Written) {
         return false;
     }
     folders_.insert(path);
@@ -78,9 +81,9 @@ void SimFileSystem::SetUnreadable(const std::string& path, bool unreadable) {
     }
 }
 
-void SimFileSystem::SetUnwritable(const std::string& path, bool unwritable) {
+void SimFileSystem::SetUnwritable(const std::string& path, bool unwritable, WriteResult why) {
     if (unwritable) {
-        unwritable_.insert(path);
+        unwritable_[path] = why;
     } else {
         unwritable_.erase(path);
     }

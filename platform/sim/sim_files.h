@@ -10,12 +10,13 @@
 namespace hw {
 
 // In-memory files keyed by exact path, with knobs for the failures tests need: a locked file that
-// cannot be read, a file whose writes fail and leave its old content, and a read-only folder.
+// cannot be read, a file whose writes fail (busy, refused or otherwise) and leave its old content,
+// and a read-only folder, whose writes are refused.
 class SimFileSystem final : public IFileSystem {
   public:
     std::optional<std::string> ReadAll(const std::string& path) const override;
-    bool ReplaceAll(const std::string& path, std::string_view bytes) override;
-    bool Append(const std::string& path, std::string_view bytes) override;
+    WriteResult ReplaceAll(const std::string& path, std::string_view bytes) override;
+    WriteResult Append(const std::string& path, std::string_view bytes) override;
     bool Exists(const std::string& path) const override;
     bool Remove(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
@@ -25,7 +26,8 @@ class SimFileSystem final : public IFileSystem {
     std::optional<std::string> Peek(const std::string& path) const;
 
     void SetUnreadable(const std::string& path, bool unreadable);
-    void SetUnwritable(const std::string& path, bool unwritable);
+    void SetUnwritable(const std::string& path, bool unwritable,
+                       WriteResult why = WriteResult::Failed);
     // Refuses every write, removal and new folder directly inside the folder.
     void SetUnwritableFolder(const std::string& folder, bool unwritable);
     // Successful ReplaceAll and Append calls so far.
@@ -36,10 +38,11 @@ class SimFileSystem final : public IFileSystem {
   private:
     std::map<std::string, std::string> files_;
     std::set<std::string> unreadable_;
-    std::set<std::string> unwritable_;
+    std::map<std::string, WriteResult> unwritable_;
     std::set<std::string> unwritableFolders_;
     std::set<std::string> folders_;
-    bool Refuses(const std::string& path) const;
+    // Written when the path takes writes, else why not.
+    WriteResult OutcomeOf(const std::string& path) const;
     int writeCount_ = 0;
     std::vector<std::string> replaced_;
 };

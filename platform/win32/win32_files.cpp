@@ -12,8 +12,9 @@ namespace {
 
 constexpr DWORD kMaxChunk = 1u << 30;
 
-bool WriteAllBytes(HANDLE file, std::string_view bytes) {
-    std::size_t done = 0;
+// False on the first failed write; done tells how many bytes reached the file before it.
+bool WriteAllBytes(HANDLE file, std::string_view bytes, std::size_t& done) {
+    done = 0;
     while (done < bytes.size()) {
         const std::size_t left = bytes.size() - done;
         const DWORD chunk = left < kMaxChunk ? static_cast<DWORD>(left) : kMaxChunk;
@@ -24,6 +25,65 @@ bool WriteAllBytes(HANDLE file, std::string_view bytes) {
         done += written;
     }
     return true;
+}
+
+// True when the file itself will not be replaced by this user: read-only, or no right to delete
+// it. Asked with every sharing allowed, so a program holding the file open does not count.
+bool TargetRefuses(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return true;
+    }
+    ScopedHandle file(CreateFileA(path.c_str(), DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return !file.Valid() && GetLastError() == ERROR_ACCESS_DENIED;
+}
+
+WriteResult ReplaceOnce(const std::string& path, std::string_view bytes) {
+    const std::string temp = path + ".tmp";
+    {
+        ScopedHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.Valid()) {
+            return ClassifyWriteError(WriteStage::Open, GetLastError());
+        }
+        std::size_t done = 0;
+        if (!WriteAllBytes(file.Get(), bytes, done) || !FlushFileBuffers(file.Get()) ||
+            !file.Close()) {
+            const DWORD error = GetLastError();
+            file.Close();
+            DeleteFileA(temp.c_str());
+            return ClassifyWriteError(WriteStage::Write, error);
+        }
+    }
+    if (!MoveFileExA(temp.c_str(), path.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        const bool targetRefuses = error == ERROR_ACCESS_DENIED && TargetRefuses(path);
+        DeleteFileA(temp.c_str());
+        return ClassifyWriteError(WriteStage::Move, error, targetRefuses);
+    }
+    return WriteResult::Written;
+}
+
+WriteResult AppendOnce(const std::string& path, std::string_view bytes) {
+    ScopedHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) {
+        return ClassifyWriteError(WriteStage::Open, GetLastError());
+    }
+    std::size_t done = 0;
+    if (!WriteAllBytes(file.Get(), bytes, done)) {
+        const DWORD error = GetLastError();
+        // Part of the bytes is in the file: trying again would write it twice.
+        return done == 0 ? ClassifyWriteError(WriteStage::Write, error) : WriteResult::Failed;
+    }
+    return file.Close() ? WriteResult::Written : WriteResult::Failed;
+}
+
+void Pause(unsigned milliseconds) {
+    Sleep(milliseconds);
 }
 
 }  // namespace
@@ -59,36 +119,12 @@ std::optional<std::string> Win32FileSystem::ReadAll(const std::string& path) con
     return bytes;
 }
 
-bool Win32FileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
-    const std::string temp = path + ".tmp";
-    bool ok = false;
-    {
-        ScopedHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file.Valid()) {
-            return false;
-        }
-        ok = WriteAllBytes(file.Get(), bytes) && FlushFileBuffers(file.Get()) != FALSE;
-        ok = file.Close() && ok;
-    }
-    if (ok) {
-        ok = MoveFileExA(temp.c_str(), path.c_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-    }
-    if (!ok) {
-        DeleteFileA(temp.c_str());
-    }
-    return ok;
+WriteResult Win32FileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
+    return RetryWhileBusy([&] { return ReplaceOnce(path, bytes); }, Pause);
 }
 
-bool Win32FileSystem::Append(const std::string& path, std::string_view bytes) {
-    ScopedHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
-        return false;
-    }
-    const bool written = WriteAllBytes(file.Get(), bytes);
-    return file.Close() && written;
+WriteResult Win32FileSystem::Append(const std::string& path, std::string_view bytes) {
+    return RetryWhileBusy([&] { return AppendOnce(path, bytes); }, Pause);
 }
 
 bool Win32FileSystem::Exists(const std::string& path) const {

@@ -46,7 +46,9 @@ const char* const kUsage =
     "  foreground                HWND TITLE of the foreground window\n"
     "  tray-icons                number of icons in the notification area\n"
     "  cache-add URL [cookie]    adds a URL cache entry (normal, or a cookie entry)\n"
-    "  cache-list                the URL cache entries: TYPE (hex) URL per line\n";
+    "  cache-list                the URL cache entries: TYPE (hex) URL per line\n"
+    "  hold FILE MS              keeps FILE open without sharing for MS ms, as an editor or a\n"
+    "                            virus scanner may; prints \"held\" once it has it\n";
 
 std::string NameOf(HWND window) {
     const HANDLE value = GetPropA(window, kNameProperty);
@@ -446,6 +448,17 @@ int Run(const std::vector<std::string>& a) {
         for (const hw::UrlCacheEntry& entry : hw::Win32UrlCache().Entries()) {
             std::printf("%lx %s\n", entry.entryType, entry.sourceUrl.c_str());
         }
+        return 0;
+    }
+    if (command == "hold" && need(2)) {
+        hw::ScopedHandle file(CreateFileA(a[1].c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file.Valid()) {
+            return 1;
+        }
+        std::printf("held\n");
+        std::fflush(stdout);
+        Sleep(static_cast<DWORD>(std::atol(a[2].c_str())));
         return 0;
     }
     std::fputs(kUsage, stderr);

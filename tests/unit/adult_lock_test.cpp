@@ -27,14 +27,14 @@ class InterruptedFiles final : public IFileSystem {
     std::optional<std::string> ReadAll(const std::string& path) const override {
         return inner_.ReadAll(path);
     }
-    bool ReplaceAll(const std::string& path, std::string_view bytes) override {
+    WriteResult ReplaceAll(const std::string& path, std::string_view bytes) override {
         ++writes;
         if (auto callback = std::exchange(duringNextWrite, {})) {
             callback();
         }
         return inner_.ReplaceAll(path, bytes);
     }
-    bool Append(const std::string& path, std::string_view bytes) override {
+    WriteResult Append(const std::string& path, std::string_view bytes) override {
         return inner_.Append(path, bytes);
     }
     bool Exists(const std::string& path) const override { return inner_.Exists(path); }

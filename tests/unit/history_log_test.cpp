@@ -19,14 +19,14 @@ class FlakyFiles : public IFileSystem {
     std::optional<std::string> ReadAll(const std::string& path) const override {
         return inner_.ReadAll(path);
     }
-    bool ReplaceAll(const std::string& path, std::string_view bytes) override {
+    WriteResult ReplaceAll(const std::string& path, std::string_view bytes) override {
         RunHook(path);
         return inner_.ReplaceAll(path, bytes);
     }
-    bool Append(const std::string& path, std::string_view bytes) override {
+    WriteResult Append(const std::string& path, std::string_view bytes) override {
         RunHook(path);
         if (appendsLeft == 0) {
-            return false;
+            return WriteResult::Failed;
         }
         if (appendsLeft > 0) {
             --appendsLeft;

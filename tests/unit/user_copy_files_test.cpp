@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/history_record.h"
 #include "filterlists/filter_list.h"
 #include "platform/sim/sim_files.h"
@@ -44,14 +47,14 @@ TEST_F(UserCopyFilesTest, ARefusedWriteMovesTheFileToAPerUserCopyThatLaterRunsUs
         disk.SetUnwritableFolder(place.folder, true);
         EXPECT_EQ(files.ReadAll(place.path), "old");  // the file stored at its place still counts
 
-        EXPECT_TRUE(files.ReplaceAll(place.path, "new"));
+        EXPECT_EQ(files.ReplaceAll(place.path, "new"), WriteResult::Written);
         EXPECT_EQ(disk.Peek(place.path), "old");
         EXPECT_EQ(disk.Peek(copy), "new");
         EXPECT_EQ(Restarted().ReadAll(place.path), "new");
 
         // Once a copy exists it is the file, even where its own place takes writes again.
         disk.SetUnwritableFolder(place.folder, false);
-        EXPECT_TRUE(Restarted().ReplaceAll(place.path, "newer"));
+        EXPECT_EQ(Restarted().ReplaceAll(place.path, "newer"), WriteResult::Written);
         EXPECT_EQ(disk.Peek(place.path), "old");
         EXPECT_EQ(Restarted().ReadAll(place.path), "newer");
     }
@@ -87,13 +90,126 @@ TEST_F(UserCopyFilesTest, AWriteRefusedEverywhereFailsAndChangesNothing) {
     disk.SetUnwritableFolder(system.programFolder, true);
     // The per-user folder cannot be made; or the system names no local application data folder.
     disk.SetUnwritableFolder(system.localAppData, true);
-    EXPECT_FALSE(files.ReplaceAll(path, "new"));
-    EXPECT_FALSE(files.Append(path, "more"));
+    EXPECT_NE(files.ReplaceAll(path, "new"), WriteResult::Written);
+    EXPECT_NE(files.Append(path, "more"), WriteResult::Written);
     system.localAppData.clear();
-    EXPECT_FALSE(Restarted().ReplaceAll(path, "new"));
+    EXPECT_NE(Restarted().ReplaceAll(path, "new"), WriteResult::Written);
     EXPECT_EQ(disk.Peek(path), "old");
     EXPECT_FALSE(disk.Exists(JoinPath(userFolder, kURLAllowFile)));
     EXPECT_EQ(Restarted().ReadAll(path), "old");
+}
+
+// Only a place that refuses for good makes the per-user copy: a file held for a moment by another
+// program, or a write that fails otherwise, leaves the list where it is and reports the failure.
+TEST_F(UserCopyFilesTest, OnlyARefusalMakesAPerUserCopy) {
+    const WriteResult failures[] = {WriteResult::Refused, WriteResult::Busy, WriteResult::Failed};
+    for (const WriteResult failure : failures) {
+        SCOPED_TRACE(static_cast<int>(failure));
+        const std::string list = JoinPath(system.programFolder, kTitleFilterFile);
+        const std::string log = JoinPath(system.programFolder, history::kLogFile);
+        for (const std::string& path : {list, log}) {
+            disk.Put(path, "old");
+            disk.SetUnwritable(path, true, failure);
+        }
+        const bool moved = failure == WriteResult::Refused;
+        const WriteResult expected = moved ? WriteResult::Written : failure;
+
+        EXPECT_EQ(files.ReplaceAll(list, "new"), expected);
+        EXPECT_EQ(files.Append(log, "more"), expected);
+        EXPECT_EQ(disk.Peek(list), "old");
+        EXPECT_EQ(disk.Peek(log), "old");
+        EXPECT_EQ(disk.Exists(files.UserCopy(list)), moved);
+        EXPECT_EQ(disk.Exists(files.UserCopy(log)), moved);
+        EXPECT_EQ(Restarted().ReadAll(list), moved ? "new" : "old");
+        EXPECT_EQ(Restarted().ReadAll(log), moved ? "oldmore" : "old");
+
+        // Once the other program lets go, the file at its own place takes the write.
+        if (!moved) {
+            disk.SetUnwritable(list, false);
+            EXPECT_EQ(files.ReplaceAll(list, "new"), WriteResult::Written);
+            EXPECT_EQ(disk.Peek(list), "new");
+            EXPECT_FALSE(disk.Exists(files.UserCopy(list)));
+        }
+        for (const std::string& path : {list, log}) {
+            disk.SetUnwritable(path, false);
+            disk.Remove(files.UserCopy(path));
+        }
+    }
+}
+
+TEST(WriteErrorTest, TheSystemsErrorsSortIntoRefusedBusyAndFailed) {
+    using namespace win_error;
+    struct Case {
+        WriteStage stage;
+        std::uint32_t error;
+        bool targetRefuses;
+        WriteResult expected;
+    };
+    constexpr WriteResult kRefused = WriteResult::Refused;
+    constexpr WriteResult kBusy = WriteResult::Busy;
+    constexpr WriteResult kFailed = WriteResult::Failed;
+    const Case cases[] = {
+        // The folder will not take the temporary file, or the file will not open to append.
+        {WriteStage::Open, kAccessDenied, false, kRefused},
+        {WriteStage::Open, kWriteProtect, false, kRefused},
+        {WriteStage::Open, kNetworkAccessDenied, false, kRefused},
+        {WriteStage::Open, kPrivilegeNotHeld, false, kRefused},
+        {WriteStage::Open, kFileReadOnly, false, kRefused},
+        {WriteStage::Open, kSharingViolation, false, kBusy},
+        {WriteStage::Open, kLockViolation, false, kBusy},
+        {WriteStage::Open, kNotReady, false, kFailed},
+        {WriteStage::Open, 3, false, kFailed},  // path not found
+        {WriteStage::Write, kDiskFull, false, kFailed},
+        {WriteStage::Write, kLockViolation, false, kBusy},
+        {WriteStage::Write, kWriteProtect, false, kRefused},
+        // The temporary file was made, so the folder grants writes: a target held open without
+        // delete sharing answers the move with access denied.
+        {WriteStage::Move, kAccessDenied, false, kBusy},
+        {WriteStage::Move, kAccessDenied, true, kRefused},
+        {WriteStage::Move, kSharingViolation, false, kBusy},
+        {WriteStage::Move, kUserMappedFile, false, kBusy},
+        {WriteStage::Move, kWriteProtect, false, kRefused},
+        {WriteStage::Move, kDiskFull, false, kFailed},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClassifyWriteError(c.stage, c.error, c.targetRefuses), c.expected)
+            << "stage " << static_cast<int>(c.stage) << ", error " << c.error
+            << (c.targetRefuses ? ", target refuses" : "");
+    }
+}
+
+TEST(WriteErrorTest, ABusyFileIsTriedAgainForAboutASecondThenFails) {
+    struct Run {
+        std::vector<WriteResult> answers;  // of the attempts in turn; the last one repeats
+        WriteResult expected;
+        int attempts;
+    };
+    const Run runs[] = {
+        {{WriteResult::Written}, WriteResult::Written, 1},
+        {{WriteResult::Refused}, WriteResult::Refused, 1},
+        {{WriteResult::Failed}, WriteResult::Failed, 1},
+        {{WriteResult::Busy, WriteResult::Busy, WriteResult::Written}, WriteResult::Written, 3},
+        {{WriteResult::Busy, WriteResult::Refused}, WriteResult::Refused, 2},
+        {{WriteResult::Busy}, WriteResult::Busy, kBusyAttempts},
+    };
+    for (const Run& run : runs) {
+        int attempts = 0;
+        unsigned paused = 0;
+        const WriteResult result = RetryWhileBusy(
+            [&] {
+                const std::size_t at =
+                    std::min(static_cast<std::size_t>(attempts++), run.answers.size() - 1);
+                return run.answers[at];
+            },
+            [&](unsigned milliseconds) { paused += milliseconds; });
+        EXPECT_EQ(result, run.expected);
+        EXPECT_EQ(attempts, run.attempts);
+        EXPECT_EQ(paused, static_cast<unsigned>(run.attempts - 1) * kBusyPauseMilliseconds);
+    }
+    // The whole wait of a file that stays busy is about a second.
+    const unsigned longest = (kBusyAttempts - 1) * kBusyPauseMilliseconds;
+    EXPECT_GE(longest, 750u);
+    EXPECT_LE(longest, 1500u);
 }
 
 }  // namespace

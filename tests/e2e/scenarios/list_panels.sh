@@ -202,3 +202,34 @@ scenario_a_double_click_on_a_caption_runs_its_button_once() {
     expect_eq "$(hwctl items frmMainWin lvTitlesAllowed)" $'Beta\tCONTAINS' "allowed titles shown"
     exit_hushwing
 }
+
+# A list file that another program holds open for a while (an editor, a backup, a virus scanner)
+# is only busy: the change is not saved, the list stays in the program folder with no per-user
+# copy, and the next change once the file is free saves the whole list there.
+scenario_a_list_file_held_open_elsewhere_stays_in_the_program_folder() {
+    printf '"Alpha|Beta|Gamma"\r\n' >"$(program_file titlefilter.dat)"
+    _lp_quiet_start
+    local out="$E2E_TMP/hold.out" holder
+    : >"$out"
+    holder=$(wine_bg "$out" "$HWCTL_EXE" hold 'C:\Hushwing\titlefilter.dat' 60000)
+    wait_for 20 grep -q held "$out" || fail "the file could not be held: $(cat "$out")"
+
+    click_control frmMainWin cmdTitleList
+    wait_for 10 control_visible frmMainWin lvTitlesBlocked || fail "the Title List did not show"
+    _lp_click_item lvTitlesBlocked 0
+    click_control frmMainWin cmdDeleteBlockedTitle
+    answer_message 'The list could not be saved to "titlefilter.dat"'
+    wait_for 10 _lp_text_is labStatsBlockedTitles 2 ||
+        fail "blocked title entries: '$(control_text frmMainWin labStatsBlockedTitles)'"
+    expect_eq "$(_lp_entries titlefilter.dat)" 'Alpha|Beta|Gamma' "titlefilter.dat while held"
+    [[ ! -e "$(user_copy_file titlefilter.dat)" ]] || fail "a busy file made a per-user copy"
+
+    kill "$holder" 2>/dev/null || true
+    wait_for 10 _lp_not_running "$holder" || fail "the holder did not end"
+    _lp_click_item lvTitlesBlocked 0
+    click_control frmMainWin cmdDeleteBlockedTitle
+    wait_for 10 _lp_file_is titlefilter.dat 'Gamma' || fail "titlefilter.dat: $(_lp_entries titlefilter.dat)"
+    [[ ! -e "$(user_copy_file titlefilter.dat)" ]] || fail "a per-user copy appeared"
+    exit_hushwing
+}
+_lp_not_running() { ! kill -0 "$1" 2>/dev/null; }
