@@ -213,6 +213,8 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
             notifier_.Timer2_Timer();
         } else if (name == "tmrFilterLogFlush") {
             log_.tmrFilterLogFlush_Timer();
+        } else if (name == "tmrTrayRetry") {
+            tray_.tmrTrayRetry_Timer();
         }
         return;
     }

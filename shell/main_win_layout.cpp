@@ -35,6 +35,8 @@ constexpr ControlSpec kMainWin[] = {
     {Kind::Timer, "Timer1", nullptr, {}, "", "", "", ui::kNone, 500},
     {Kind::Timer, "Timer2", nullptr, {}, "", "", "", ui::kDisabled, 200},
     {Kind::Timer, "tmrFilterLogFlush", nullptr, {}, "", "", "", ui::kNone, 20000},
+    // On while the taskbar has not taken the tray icon.
+    {Kind::Timer, "tmrTrayRetry", nullptr, {}, "", "", "", ui::kDisabled, 2000},
 
     {Kind::Label, "labTitle", nullptr, {14, 7, 300, 22}, "Hushwing v1.0", "", "", ui::kHeading | ui::kWhiteText},
     {Kind::Image, "imgClose", nullptr, {690, 7, 21, 21}, "", "Close", "close"},

@@ -41,10 +41,24 @@ void TraySwitch::AddTrayIcon() {
     TrayRecord record = CurrentTrayRecord();
     // Start-up adds the icon before it switches blocking on; the icon says enabled all the same.
     record.tip = TrayTip(true);
-    tray_.Notify(kNimAdd, record);
+    TryAddTrayIcon(record);
+}
+
+void TraySwitch::TryAddTrayIcon(const TrayRecord& record) {
+    // A busy taskbar may time out and still show the icon: an icon it lets us modify is there.
+    const bool shown = tray_.Notify(kNimAdd, record) || tray_.Notify(kNimModify, record);
+    form_.Get("tmrTrayRetry").SetEnabled(!shown);
+}
+
+void TraySwitch::tmrTrayRetry_Timer() {
+    // The icon shows the state as it is now; start-up has not settled it before the hook.
+    if (state_.hooked) {
+        TryAddTrayIcon(CurrentTrayRecord());
+    }
 }
 
 void TraySwitch::RemoveTrayIcon() {
+    form_.Get("tmrTrayRetry").SetEnabled(false);
     TrayRecord record;
     record.window = form_.Handle();
     record.id = kTrayIconId;
@@ -74,7 +88,7 @@ bool TraySwitch::TrayMessage(unsigned message, std::uintptr_t, std::intptr_t) {
     // A new taskbar has no icons: without ours a program hidden in the tray could not be reached.
     // Only while the icon is meant to exist: from start-up's hook to shut-down's unhook.
     if (state_.hooked) {
-        tray_.Notify(kNimAdd, CurrentTrayRecord());
+        TryAddTrayIcon(CurrentTrayRecord());
     }
     return true;
 }

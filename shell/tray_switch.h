@@ -14,7 +14,11 @@ class TraySwitch {
     TraySwitch(skin::SkinnedForm& form, ProgramState& state, ITray& tray,
                const ISystemInfo& system);
 
+    // Until the taskbar takes the icon (at logon it may not be ready yet, and then no
+    // "TaskbarCreated" follows), tmrTrayRetry adds it again every two seconds.
     void AddTrayIcon();
+    void tmrTrayRetry_Timer();
+    // Also stops the retry.
     void RemoveTrayIcon();
     void UpdateTrayTip();
     void ToggleBlocking();
@@ -23,6 +27,7 @@ class TraySwitch {
 
   private:
     TrayRecord CurrentTrayRecord() const;
+    void TryAddTrayIcon(const TrayRecord& record);
 
     skin::SkinnedForm& form_;
     ProgramState& state_;

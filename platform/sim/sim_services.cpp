@@ -24,10 +24,18 @@ bool SimTray::Notify(unsigned operation, const TrayRecord& record) {
     calls.emplace_back(operation, record);
     switch (operation) {
         case kNimAdd:
+            if (refuseAdds > 0) {
+                --refuseAdds;
+                return false;
+            }
             if (shown) {
                 return false;
             }
             shown = record;
+            if (unansweredAdds > 0) {
+                --unansweredAdds;
+                return false;
+            }
             return true;
         case kNimModify:
             if (!shown) {

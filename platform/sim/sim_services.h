@@ -50,6 +50,10 @@ class SimTray : public ITray {
     unsigned taskbarCreated = 0xC123;
     // The taskbar is re-created: every icon is gone until added again.
     void RecreateTaskbar() { shown.reset(); }
+    // Additions the taskbar refuses before it takes one, as at logon before it is ready.
+    int refuseAdds = 0;
+    // Additions that place the icon but report failure, as a busy taskbar's time-out does.
+    int unansweredAdds = 0;
     std::vector<std::pair<unsigned, TrayRecord>> calls;
     // The icon as the tray shows it now, if any.
     std::optional<TrayRecord> shown;

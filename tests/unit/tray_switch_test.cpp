@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/sim/sim_platform.h"
@@ -28,6 +29,11 @@ struct TraySwitchTest : ::testing::Test {
         ASSERT_TRUE(sim.tray.shown.has_value());
         EXPECT_EQ(sim.tray.shown->tip, tip);
         EXPECT_EQ(sim.tray.shown->icon, main.Icon());
+    }
+    int Adds() const {
+        return static_cast<int>(
+            std::count_if(sim.tray.calls.begin(), sim.tray.calls.end(),
+                          [](const auto& call) { return call.first == kNimAdd; }));
     }
     void ExpectButton(const char* word) {
         EXPECT_EQ(main["cmdDisable"].Tag(), word);
@@ -150,6 +156,63 @@ TEST_F(TraySwitchTest, ANewTaskbarGetsTheIconBackAsItIsNow) {
     EXPECT_FALSE(sim.tray.shown.has_value());
     main.DispatchWindowMessage(sim.tray.taskbarCreated, 0, 0);
     EXPECT_EQ(sim.tray.calls.size(), calls);
+}
+
+// At logon the taskbar may not take icons yet, and no "TaskbarCreated" follows: the program asks
+// again every two seconds, and the icon that finally shows is the state of that moment.
+TEST_F(TraySwitchTest, AnIconRefusedAtLogonIsAddedAgainUntilTheTaskbarTakesIt) {
+    sim.tray.refuseAdds = 3;
+    Start();
+    EXPECT_FALSE(sim.tray.shown.has_value());
+    EXPECT_EQ(Adds(), 1);
+    Click(main, "cmdDisable");
+
+    sim.ui.Advance(1999);
+    EXPECT_EQ(Adds(), 1);
+    sim.ui.Advance(1);
+    EXPECT_EQ(Adds(), 2);
+    sim.ui.Advance(2000);
+    EXPECT_EQ(Adds(), 3);
+    EXPECT_FALSE(sim.tray.shown.has_value());
+    sim.ui.Advance(2000);
+    EXPECT_EQ(Adds(), 4);
+    ExpectTrayShows("Nixaway (Disabled)");
+    EXPECT_EQ(sim.tray.shown->flags, kNifMessage | kNifIcon | kNifTip);
+    EXPECT_EQ(sim.tray.shown->callbackMessage, kTrayCallback);
+
+    sim.ui.Advance(10000);
+    EXPECT_EQ(Adds(), 4);
+    EXPECT_FALSE(main["tmrTrayRetry"].Enabled());
+}
+
+TEST_F(TraySwitchTest, AnAddThatTimesOutButPlacedTheIconEndsTheRetry) {
+    sim.tray.unansweredAdds = 1;
+    Start();
+    ExpectTrayShows("Nixaway (Enabled)");
+    sim.ui.Advance(10000);
+    EXPECT_EQ(Adds(), 1);
+    EXPECT_FALSE(main["tmrTrayRetry"].Enabled());
+}
+
+TEST_F(TraySwitchTest, ANewTaskbarThatRefusesIsAskedAgainAndShutDownStopsAsking) {
+    Start();
+    sim.tray.RecreateTaskbar();
+    sim.tray.refuseAdds = 1;
+    main.DispatchWindowMessage(sim.tray.taskbarCreated, 0, 0);
+    EXPECT_FALSE(sim.tray.shown.has_value());
+    sim.ui.Advance(2000);
+    ExpectTrayShows("Nixaway (Enabled)");
+
+    // Still refused when the program exits: no icon comes back after the shut-down removed it.
+    sim.tray.RecreateTaskbar();
+    sim.tray.refuseAdds = 1000;
+    main.DispatchWindowMessage(sim.tray.taskbarCreated, 0, 0);
+    main.ExitProgram();
+    const int adds = Adds();
+    sim.tray.refuseAdds = 0;
+    sim.ui.Advance(10000);
+    EXPECT_EQ(Adds(), adds);
+    EXPECT_FALSE(sim.tray.shown.has_value());
 }
 
 }  // namespace
