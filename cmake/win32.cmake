@@ -38,8 +38,9 @@ add_custom_target(hw_help DEPENDS ${HW_HELP_DIR}/Hushwing.chm)
 file(GLOB HW_APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
 add_executable(Hushwing WIN32 ${HW_APP_SOURCES} ${CMAKE_SOURCE_DIR}/resources/hushwing.rc)
 add_dependencies(Hushwing hw_art)
+# windres does not report the files the .rc pulls in, so they are named here.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/resources/hushwing.rc PROPERTIES
-    OBJECT_DEPENDS ${HW_ART_DIR}/stamp)
+    OBJECT_DEPENDS "${HW_ART_DIR}/stamp;${CMAKE_SOURCE_DIR}/resources/hushwing.manifest")
 target_include_directories(Hushwing PRIVATE ${HW_ART_DIR})
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -I${HW_ART_DIR} -I${CMAKE_SOURCE_DIR}/resources")
 target_link_libraries(Hushwing PRIVATE hw_win32)

@@ -61,12 +61,11 @@ Win32FormWindow::Win32FormWindow(Win32UiHost& host, hw::ui::Form& form)
     formAtom_ = GlobalAddAtomA(form.Name().c_str());
     SetPropA(hwnd_, kControlProp, AtomHandle(formAtom_));
 
-    resourceIcon_.reset(static_cast<HICON>(
-        LoadImageA(host.Instance(), MAKEINTRESOURCEA(1), IMAGE_ICON, 16, 16, 0)));
+    resourceIcon_.reset(LoadIconAt(host.Instance(), MAKEINTRESOURCEA(1), false, 0));
+    resourceBigIcon_.reset(LoadIconAt(host.Instance(), MAKEINTRESOURCEA(1), true, 0));
     icon_ = resourceIcon_.get();
     if (icon_ != nullptr) {
-        SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-        SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+        SetIcons(icon_, resourceBigIcon_.get());
     }
     tooltip_ =
         CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
@@ -445,19 +444,34 @@ HWND Win32FormWindow::ActivationTarget() const {
 }
 
 IconHandle Win32FormWindow::LoadIconFile(const std::string& path) {
-    auto* loaded =
-        static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE));
+    HICON loaded = LoadIconAt(nullptr, path.c_str(), false, LR_LOADFROMFILE);
     if (loaded == nullptr) {
         return 0;
     }
-    if (hwnd_ != nullptr) {
-        SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(loaded));
-        SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(loaded));
-    }
-    // The window no longer refers to the previous file icon, so it can go.
+    HICON big = LoadIconAt(nullptr, path.c_str(), true, LR_LOADFROMFILE);
+    SetIcons(loaded, big);
+    // The window no longer refers to the previous file icons, so they can go.
     fileIcon_.reset(loaded);
+    fileBigIcon_.reset(big);
     icon_ = loaded;
     return reinterpret_cast<IconHandle>(loaded);
+}
+
+HICON Win32FormWindow::LoadIconAt(HINSTANCE instance, const char* name, bool big, UINT flags) {
+    // Each picture at the system's own size for its place, not the small one stretched.
+    const int width = GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON);
+    const int height = GetSystemMetrics(big ? SM_CYICON : SM_CYSMICON);
+    return static_cast<HICON>(LoadImageA(instance, name, IMAGE_ICON, width, height, flags));
+}
+
+void Win32FormWindow::SetIcons(HICON smallIcon, HICON bigIcon) {
+    if (hwnd_ == nullptr) {
+        return;
+    }
+    // The small one in the caption and the tray, the large one in Alt+Tab and on the taskbar.
+    SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    SendMessageA(hwnd_, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(bigIcon != nullptr ? bigIcon : smallIcon));
 }
 
 IconHandle Win32FormWindow::Icon() const {
@@ -520,7 +534,9 @@ void Win32FormWindow::Destroy() {
     atoms_.clear();
     icon_ = nullptr;
     fileIcon_.reset();
+    fileBigIcon_.reset();
     resourceIcon_.reset();
+    resourceBigIcon_.reset();
     if (host_.IsMainForm(form_)) {
         PostQuitMessage(0);
     }

@@ -106,6 +106,10 @@ class Win32FormWindow : public hw::ui::IFormWindow {
     void OnMouseButton(HWND hwnd, hw::ui::Control& control, UINT message, LPARAM lParam);
     // The capture went elsewhere while buttons were held: a release away from the control.
     void OnCaptureLost(hw::ui::Control& control);
+    // An icon resource or file at the system's small or large icon size.
+    static HICON LoadIconAt(HINSTANCE instance, const char* name, bool big, UINT flags);
+    // The window's small and large icons; without a large one the small one serves for both.
+    void SetIcons(HICON smallIcon, HICON bigIcon);
     // Runs a handler; false when it destroyed this window (then nothing of it may be used).
     template <typename Handler>
     bool Guarded(Handler&& handler) {
@@ -122,7 +126,10 @@ class Win32FormWindow : public hw::ui::IFormWindow {
     std::vector<ATOM> atoms_;     // by layout index
     ATOM formAtom_ = 0;
     UniqueIcon resourceIcon_;
+    UniqueIcon resourceBigIcon_;
     UniqueIcon fileIcon_;
+    UniqueIcon fileBigIcon_;
+    // The small icon: the one the tray shows.
     HICON icon_ = nullptr;
     std::vector<std::vector<hw::ui::ListColumn>> shownColumns_;  // list views, by layout index
     int mouseButtons_ = 0;  // buttons held on the captured image or label

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ const char* const kUsage =
     "  tray-icons                number of icons in the notification area\n"
     "  cache-add URL [cookie]    adds a URL cache entry (normal, or a cookie entry)\n"
     "  cache-list                the URL cache entries: TYPE (hex) URL per line\n"
+    "  icon-metrics              WIDTH HEIGHT of the system's large icons, then of its small ones\n"
+    "  manifest EXE              the program's own manifest as the system reads it: a line\n"
+    "                            \"supportedOS {GUID}\" per system named, then \"dpiAware VALUE\"\n"
     "  hold FILE MS              keeps FILE open without sharing for MS ms, as an editor or a\n"
     "                            virus scanner may; prints \"held\" once it has it\n";
 
@@ -299,6 +303,58 @@ int AddCacheEntry(const std::string& url, bool cookie) {
                : 1;
 }
 
+void PrintGuid(const GUID& id) {
+    std::printf("{%08lx-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x}", id.Data1, id.Data2, id.Data3,
+                id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3], id.Data4[4], id.Data4[5],
+                id.Data4[6], id.Data4[7]);
+}
+
+int PrintManifest(const std::string& exe) {
+    ACTCTXA request{};
+    request.cbSize = sizeof(request);
+    request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    request.lpSource = exe.c_str();
+    request.lpResourceName = MAKEINTRESOURCEA(1);
+    HANDLE context = CreateActCtxA(&request);
+    if (context == INVALID_HANDLE_VALUE) {
+        return 1;
+    }
+    alignas(8) unsigned char buffer[4096] = {};
+    SIZE_T size = 0;
+    if (QueryActCtxW(0, context, nullptr, CompatibilityInformationInActivationContext, buffer,
+                     sizeof(buffer), &size) &&
+        size >= sizeof(DWORD)) {
+        DWORD count = 0;
+        std::memcpy(&count, buffer, sizeof(count));
+        // Later systems add a 64-bit MaxVersionTested to each element, which moves the first one
+        // to an 8-byte boundary; the size returned tells which layout this is.
+        const std::size_t wide = 16 + 4 + 4 + 8;
+        const std::size_t narrow = 16 + 4;
+        const bool isWide = count != 0 && size == 8 + count * wide;
+        const std::size_t first = isWide ? 8 : 4;
+        const std::size_t stride = isWide ? wide : narrow;
+        for (DWORD i = 0; i < count && first + (i + 1) * stride <= size; ++i) {
+            GUID id{};
+            DWORD type = 0;
+            std::memcpy(&id, buffer + first + i * stride, sizeof(id));
+            std::memcpy(&type, buffer + first + i * stride + sizeof(id), sizeof(type));
+            if (type == ACTCTX_COMPATIBILITY_ELEMENT_TYPE_OS) {
+                std::printf("supportedOS ");
+                PrintGuid(id);
+                std::printf("\n");
+            }
+        }
+    }
+    wchar_t value[64] = {};
+    SIZE_T written = 0;
+    if (QueryActCtxSettingsW(0, context, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+                             L"dpiAware", value, 64, &written)) {
+        std::printf("dpiAware %ls\n", value);
+    }
+    ReleaseActCtx(context);
+    return 0;
+}
+
 int Run(const std::vector<std::string>& a) {
     const std::string& command = a[0];
     const auto need = [&](std::size_t count) { return a.size() >= count + 1; };
@@ -449,6 +505,14 @@ int Run(const std::vector<std::string>& a) {
             std::printf("%lx %s\n", entry.entryType, entry.sourceUrl.c_str());
         }
         return 0;
+    }
+    if (command == "icon-metrics") {
+        std::printf("%d %d %d %d\n", GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
+                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+        return 0;
+    }
+    if (command == "manifest" && need(1)) {
+        return PrintManifest(a[1]);
     }
     if (command == "hold" && need(2)) {
         hw::ScopedHandle file(CreateFileA(a[1].c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,

@@ -102,3 +102,57 @@ scenario_a_tray_press_restores_a_minimised_main_window() {
     wait_for 10 _wb_show_cmd "$hwnd" 1 || fail "a tray press left it minimised: $(hwctl info "$hwnd")"
     form_visible frmMainWin || fail "the main window is not visible"
 }
+
+
+# _wb_x_icons FORM: the icons the form's window hands the X desktop (_NET_WM_ICON: what a taskbar
+# or a task switcher shows), as numbers: width, height and pixels of each in turn. Wine copies the
+# window's large and small icons there. (Another program cannot read a window's icons themselves
+# under Wine: GetIconInfo fails on another process's icon.)
+_wb_x_icons() {
+    local left top xid
+    read -r _ _ left top _ <<<"$(hwctl find "$1")"
+    for xid in $(xdotool search --name '^Hushwing$' 2>/dev/null); do
+        [[ $(xdotool getwindowgeometry "$xid" | awk '/Position/ {print $2}') == "$left,$top" ]] ||
+            continue
+        xprop -id "$xid" -f _NET_WM_ICON 32c ' $0+\n' _NET_WM_ICON | sed 's/^[^)]*)//' |
+            tr -d ' ' | tr ',' '\n'
+        return 0
+    done
+    return 1
+}
+# _wb_x_icon_sizes FORM: WIDTHxHEIGHT of each of those icons, one a line.
+_wb_x_icon_sizes() {
+    _wb_x_icons "$1" | awk '{ v[n++] = $0 }
+        END { for (i = 0; i + 1 < n; i += 2 + v[i] * v[i + 1]) printf "%sx%s\n", v[i], v[i + 1] }'
+}
+_wb_x_icons_differ() { [[ "$(_wb_x_icons "$1" | md5sum)" != "$2" ]]; }
+
+# The program's manifest names the systems it was written for (without them Windows runs it in a
+# compatibility mode for old programs) and keeps it DPI-unaware. Its windows give Alt+Tab and the
+# taskbar an icon drawn at the system's large size beside the small one for the caption and the
+# tray, also once the icon follows the blocking state.
+scenario_manifest_names_the_systems_and_windows_carry_a_large_icon() {
+    local manifest id
+    manifest=$(hwctl manifest "$HW_EXE_WIN") || fail "the system does not read the manifest"
+    for id in e2011457-1546-43c5-a5fe-008deee3d3f0 35138b9a-5d96-4fbd-8e2d-a2440225f93a \
+        4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38 1f676c76-80e1-4239-95bb-83d0f6d0da78 \
+        8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a; do
+        expect_contains "$manifest" "supportedOS {$id}" "manifest"
+    done
+    expect_contains "$manifest" "dpiAware false" "manifest"
+
+    seed_quiet_start
+    start_hushwing
+    local large_w large_h small_w small_h
+    read -r large_w large_h small_w small_h <<<"$(hwctl icon-metrics)"
+    [[ $large_w -gt $small_w ]] || fail "large icons ($large_w) are no larger than small ones ($small_w)"
+    local both="${large_w}x${large_h}"$'\n'"${small_w}x${small_h}" before
+    expect_eq "$(_wb_x_icon_sizes frmMainWin)" "$both" "icons of the main window at start"
+
+    # popdisabled.ico, loaded from its file.
+    before=$(_wb_x_icons frmMainWin | md5sum)
+    click_control frmMainWin cmdDisable
+    wait_for 10 _wb_x_icons_differ frmMainWin "$before" || fail "the window's icon did not change"
+    expect_eq "$(_wb_x_icon_sizes frmMainWin)" "$both" "icons of the main window with blocking off"
+    exit_hushwing
+}
