@@ -16,7 +16,7 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     return path;
 }
 
-WriteResult ClassifyWriteError(WriteStage stage, std::uint32_t error, bool targetRefuses) {
+WriteResult ClassifyWriteError(std::uint32_t error, bool heldElsewhere) {
     using namespace win_error;
     switch (error) {
         case kSharingViolation:
@@ -24,12 +24,7 @@ WriteResult ClassifyWriteError(WriteStage stage, std::uint32_t error, bool targe
         case kUserMappedFile:
             return WriteResult::Busy;
         case kAccessDenied:
-            // Replacing a file that another program has open without delete sharing is refused
-            // for access too.
-            if (stage == WriteStage::Move && !targetRefuses) {
-                return WriteResult::Busy;
-            }
-            return WriteResult::Refused;
+            return heldElsewhere ? WriteResult::Busy : WriteResult::Refused;
         case kWriteProtect:
         case kNetworkAccessDenied:
         case kPrivilegeNotHeld:

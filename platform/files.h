@@ -38,16 +38,6 @@ class IFileSystem {
 // Joins a folder and a file name with the platform's separator.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-// Where a write met its error.
-enum class WriteStage {
-    // Creating the temporary file beside the target, or opening the file to append to it.
-    Open,
-    // Writing the bytes into the opened file.
-    Write,
-    // Moving the finished temporary file over the old one.
-    Move,
-};
-
 // Windows' error codes, by number so that the decision below stays portable.
 namespace win_error {
 constexpr std::uint32_t kAccessDenied = 5;
@@ -62,11 +52,11 @@ constexpr std::uint32_t kPrivilegeNotHeld = 1314;
 constexpr std::uint32_t kFileReadOnly = 6009;
 }  // namespace win_error
 
-// The kind of a failed write, from the stage and the system's error code. A move refused for
-// access is the target's doing, not the folder's (the temporary file beside it was made): another
-// program holds the target open, unless the target itself refuses (targetRefuses: read-only, or
-// no right to replace it).
-WriteResult ClassifyWriteError(WriteStage stage, std::uint32_t error, bool targetRefuses = false);
+// The kind of a failed write, from the system's error code. Access is refused not only for want of
+// rights: replacing a file that another program holds open, or creating one that is still being
+// deleted, is refused for access too. heldElsewhere tells that the file in the way exists and is
+// only held or being deleted; such a refusal is passing.
+WriteResult ClassifyWriteError(std::uint32_t error, bool heldElsewhere = false);
 
 // A busy file is tried again a few times over about a second before the write counts as failed.
 constexpr int kBusyAttempts = 5;

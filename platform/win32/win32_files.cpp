@@ -8,6 +8,17 @@
 
 namespace hw {
 
+static_assert(win_error::kAccessDenied == ERROR_ACCESS_DENIED &&
+              win_error::kWriteProtect == ERROR_WRITE_PROTECT &&
+              win_error::kNotReady == ERROR_NOT_READY &&
+              win_error::kSharingViolation == ERROR_SHARING_VIOLATION &&
+              win_error::kLockViolation == ERROR_LOCK_VIOLATION &&
+              win_error::kNetworkAccessDenied == ERROR_NETWORK_ACCESS_DENIED &&
+              win_error::kDiskFull == ERROR_DISK_FULL &&
+              win_error::kUserMappedFile == ERROR_USER_MAPPED_FILE &&
+              win_error::kPrivilegeNotHeld == ERROR_PRIVILEGE_NOT_HELD &&
+              win_error::kFileReadOnly == ERROR_FILE_READ_ONLY);
+
 namespace {
 
 constexpr DWORD kMaxChunk = 1u << 30;
@@ -27,17 +38,26 @@ bool WriteAllBytes(HANDLE file, std::string_view bytes, std::size_t& done) {
     return true;
 }
 
-// True when the file itself will not be replaced by this user: read-only, or no right to delete
-// it. Asked with every sharing allowed, so a program holding the file open does not count.
-bool TargetRefuses(const std::string& path) {
+// After an access refusal: true when the file in the way exists and is only held open by another
+// program or being deleted; false when it is missing (so the folder refuses), read-only, or may
+// not be deleted by this user. Asked with every sharing allowed, so a holder does not count.
+bool HeldElsewhere(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        return true;
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        // A file being deleted can no longer be asked about.
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return false;
     }
     ScopedHandle file(CreateFileA(path.c_str(), DELETE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return !file.Valid() && GetLastError() == ERROR_ACCESS_DENIED;
+    return file.Valid() || GetLastError() != ERROR_ACCESS_DENIED;
+}
+
+WriteResult Classify(DWORD error, const std::string& inTheWay) {
+    return ClassifyWriteError(error, error == ERROR_ACCESS_DENIED && HeldElsewhere(inTheWay));
 }
 
 WriteResult ReplaceOnce(const std::string& path, std::string_view bytes) {
@@ -46,7 +66,8 @@ WriteResult ReplaceOnce(const std::string& path, std::string_view bytes) {
         ScopedHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.Valid()) {
-            return ClassifyWriteError(WriteStage::Open, GetLastError());
+            // An earlier temporary file may still be on its way out.
+            return Classify(GetLastError(), temp);
         }
         std::size_t done = 0;
         if (!WriteAllBytes(file.Get(), bytes, done) || !FlushFileBuffers(file.Get()) ||
@@ -54,15 +75,15 @@ WriteResult ReplaceOnce(const std::string& path, std::string_view bytes) {
             const DWORD error = GetLastError();
             file.Close();
             DeleteFileA(temp.c_str());
-            return ClassifyWriteError(WriteStage::Write, error);
+            return ClassifyWriteError(error);
         }
     }
     if (!MoveFileExA(temp.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        const bool targetRefuses = error == ERROR_ACCESS_DENIED && TargetRefuses(path);
+        // The folder took the temporary file: a refusal here is the target's.
+        const WriteResult result = Classify(GetLastError(), path);
         DeleteFileA(temp.c_str());
-        return ClassifyWriteError(WriteStage::Move, error, targetRefuses);
+        return result;
     }
     return WriteResult::Written;
 }
@@ -71,13 +92,15 @@ WriteResult AppendOnce(const std::string& path, std::string_view bytes) {
     ScopedHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) {
-        return ClassifyWriteError(WriteStage::Open, GetLastError());
+        // Refused for access, it is the file's own rights or its read-only mark: a holder
+        // that shares no writing gives a sharing violation.
+        return ClassifyWriteError(GetLastError());
     }
     std::size_t done = 0;
     if (!WriteAllBytes(file.Get(), bytes, done)) {
         const DWORD error = GetLastError();
         // Part of the bytes is in the file: trying again would write it twice.
-        return done == 0 ? ClassifyWriteError(WriteStage::Write, error) : WriteResult::Failed;
+        return done == 0 ? ClassifyWriteError(error) : WriteResult::Failed;
     }
     return file.Close() ? WriteResult::Written : WriteResult::Failed;
 }

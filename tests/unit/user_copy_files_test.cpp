@@ -140,41 +140,35 @@ TEST_F(UserCopyFilesTest, OnlyARefusalMakesAPerUserCopy) {
 TEST(WriteErrorTest, TheSystemsErrorsSortIntoRefusedBusyAndFailed) {
     using namespace win_error;
     struct Case {
-        WriteStage stage;
         std::uint32_t error;
-        bool targetRefuses;
+        bool heldElsewhere;
         WriteResult expected;
     };
     constexpr WriteResult kRefused = WriteResult::Refused;
     constexpr WriteResult kBusy = WriteResult::Busy;
     constexpr WriteResult kFailed = WriteResult::Failed;
     const Case cases[] = {
-        // The folder will not take the temporary file, or the file will not open to append.
-        {WriteStage::Open, kAccessDenied, false, kRefused},
-        {WriteStage::Open, kWriteProtect, false, kRefused},
-        {WriteStage::Open, kNetworkAccessDenied, false, kRefused},
-        {WriteStage::Open, kPrivilegeNotHeld, false, kRefused},
-        {WriteStage::Open, kFileReadOnly, false, kRefused},
-        {WriteStage::Open, kSharingViolation, false, kBusy},
-        {WriteStage::Open, kLockViolation, false, kBusy},
-        {WriteStage::Open, kNotReady, false, kFailed},
-        {WriteStage::Open, 3, false, kFailed},  // path not found
-        {WriteStage::Write, kDiskFull, false, kFailed},
-        {WriteStage::Write, kLockViolation, false, kBusy},
-        {WriteStage::Write, kWriteProtect, false, kRefused},
-        // The temporary file was made, so the folder grants writes: a target held open without
-        // delete sharing answers the move with access denied.
-        {WriteStage::Move, kAccessDenied, false, kBusy},
-        {WriteStage::Move, kAccessDenied, true, kRefused},
-        {WriteStage::Move, kSharingViolation, false, kBusy},
-        {WriteStage::Move, kUserMappedFile, false, kBusy},
-        {WriteStage::Move, kWriteProtect, false, kRefused},
-        {WriteStage::Move, kDiskFull, false, kFailed},
+        // No rights, or a read-only medium: for good.
+        {kAccessDenied, false, kRefused},
+        {kWriteProtect, false, kRefused},
+        {kNetworkAccessDenied, false, kRefused},
+        {kPrivilegeNotHeld, false, kRefused},
+        {kFileReadOnly, false, kRefused},
+        // Replacing a target that another program holds open without delete sharing, or
+        // creating a temporary file still being deleted, is refused for access as well.
+        {kAccessDenied, true, kBusy},
+        {kWriteProtect, true, kRefused},
+        {kSharingViolation, false, kBusy},
+        {kLockViolation, false, kBusy},
+        {kUserMappedFile, false, kBusy},
+        // Neither for good nor for a moment.
+        {kDiskFull, false, kFailed},
+        {kNotReady, false, kFailed},
+        {3, false, kFailed},  // path not found
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ClassifyWriteError(c.stage, c.error, c.targetRefuses), c.expected)
-            << "stage " << static_cast<int>(c.stage) << ", error " << c.error
-            << (c.targetRefuses ? ", target refuses" : "");
+        EXPECT_EQ(ClassifyWriteError(c.error, c.heldElsewhere), c.expected)
+            << "error " << c.error << (c.heldElsewhere ? ", held elsewhere" : "");
     }
 }
 
