@@ -8,7 +8,7 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'ok install
 
 for pkg in cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev \
     libssl-dev clang-format python3 g++-mingw-w64-x86-64 wine wine64 xvfb xdotool fonts-wine \
-    imagemagick x11-apps fp-utils; do
+    imagemagick x11-apps x11-utils fp-utils; do
     have_pkg "$pkg" || need+=("$pkg")
 done
 

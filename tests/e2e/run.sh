@@ -97,7 +97,7 @@ fi
 # Installs what is missing on a Debian machine.
 ensure_packages() {
     local missing=() pkg
-    for pkg in g++-mingw-w64-x86-64 wine wine64 xvfb xdotool fonts-wine imagemagick cmake ninja-build; do
+    for pkg in g++-mingw-w64-x86-64 wine wine64 xvfb xdotool x11-utils fonts-wine imagemagick cmake ninja-build; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
     done
     ((${#missing[@]} == 0)) && return 0
