@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ascii.h"
+
 namespace hw::history {
 
 namespace {
@@ -21,16 +23,6 @@ std::optional<std::string_view> FirstFivePieces(std::string_view text) {
         return std::nullopt;
     }
     return text;
-}
-
-std::string UpperAscii(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return upper;
 }
 
 }  // namespace

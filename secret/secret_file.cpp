@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/ascii.h"
 #include "secret/crypt.h"
 
 namespace hw {
@@ -39,17 +40,6 @@ std::string JoinedUnquoted(std::string_view bytes) {
         }
     }
     return text;
-}
-
-// ASCII letters only: the word is the program's own, whatever the code page.
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
 }
 
 bool AllDigits(std::string_view text) {

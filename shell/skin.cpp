@@ -1,15 +1,11 @@
 #include "shell/skin.h"
 
+#include "platform/ascii.h"
+
 namespace hw::skin {
 
 std::string LowerWord(std::string_view word) {
-    std::string lower(word);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
+    return LowerAscii(word);
 }
 
 bool IsOn(const ui::Control& control) {
