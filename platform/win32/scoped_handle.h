@@ -13,6 +13,11 @@ class ScopedHandle {
 
     bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
     HANDLE Get() const { return handle_; }
+    // Closes the handle held, then holds this one.
+    void Reset(HANDLE handle) {
+        Close();
+        handle_ = handle;
+    }
     // Closes early; false when the close itself failed (data may not have reached the disk).
     bool Close() {
         if (!Valid()) {

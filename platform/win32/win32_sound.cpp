@@ -4,9 +4,7 @@
 
 namespace hw {
 
-Win32Sound::Win32Sound()
-    : wake_(CreateEventA(nullptr, FALSE, FALSE, nullptr)),
-      thread_(wake_.Valid() ? CreateThread(nullptr, 0, Sounder, this, 0, nullptr) : nullptr) {}
+Win32Sound::Win32Sound() : wake_(CreateEventA(nullptr, FALSE, FALSE, nullptr)), thread_(nullptr) {}
 
 Win32Sound::~Win32Sound() {
     if (!thread_.Valid()) {
@@ -32,6 +30,12 @@ DWORD WINAPI Win32Sound::Sounder(void* self) {
 }
 
 void Win32Sound::Beep(unsigned frequency, unsigned milliseconds) {
+    // Started at the first tone: most users hear the wave file, and a thread costs memory.
+    if (!thread_.Valid() && !threadFailed_) {
+        thread_.Reset(wake_.Valid() ? CreateThread(nullptr, 0, Sounder, this, 0, nullptr)
+                                    : nullptr);
+        threadFailed_ = !thread_.Valid();
+    }
     if (!thread_.Valid()) {
         // No thread to sound it: the tone holds the caller, as the plain call does.
         ::Beep(frequency, milliseconds);

@@ -17,7 +17,8 @@ class Win32Sound final : public ISound {
     Win32Sound(const Win32Sound&) = delete;
     Win32Sound& operator=(const Win32Sound&) = delete;
 
-    // Returns at once: one long-lived thread sounds the tone (see ToneRequests).
+    // Returns at once: one long-lived thread, started at the first tone, sounds it (see
+    // ToneRequests).
     void Beep(unsigned frequency, unsigned milliseconds) override;
     // PlaySoundA with the caller's flags (SND_FILENAME and friends).
     bool PlayWave(const std::string& path, unsigned flags) override;
@@ -27,6 +28,7 @@ class Win32Sound final : public ISound {
 
     ToneRequests requests_;
     std::atomic<bool> stopping_{false};
+    bool threadFailed_ = false;
     ScopedHandle wake_;
     ScopedHandle thread_;
 };

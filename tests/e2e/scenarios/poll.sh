@@ -138,3 +138,31 @@ scenario_poll_reads_a_new_browsers_address_after_another_answered_late() {
     window_exists "$good" || fail "the allowed good.example browser was closed"
     window_exists "$slow" || fail "the known slow browser was closed"
 }
+
+# The tone sounds on a thread of its own, started at the first block; Exit waits for it. (Wine's
+# Beep returns at once, so the tone's length cannot show here: that the poll goes on during it
+# is the unit tests' part.)
+scenario_poll_beeps_for_blocks_in_one_tick_and_exit_still_ends() {
+    seed_quiet_start
+    reg_add 'HKCU\Software\Hushwing\Blocking' Dynamic false
+    reg_add 'HKCU\Software\Hushwing\General' NotifyAural true
+    reg_add 'HKCU\Software\Hushwing\General' NotifyBeep true
+    reg_add 'HKCU\Software\Hushwing\General' NotifyWave false
+    reg_add 'HKCU\Software\Hushwing\General' LoadOnStartup false
+    printf '"ads.bad.test"\r\n' >"$(program_file urlfilter.dat)"
+    # Known from the first tick, so the popups after it are judged.
+    fakebrowser --title "Home - Microsoft Internet Explorer" --edit "http://home.test/" \
+        --x 20 --y 380 --w 300 --h 200 >/dev/null
+    start_hushwing
+    sleep 2
+    local popups one two
+    popups=$(fakebrowser --title "One - Microsoft Internet Explorer" --edit "http://ads.bad.test/1" \
+        --x 20 --y 600 --w 300 --h 200 \
+        --window --title "Two - Microsoft Internet Explorer" --edit "http://ads.bad.test/2" \
+        --x 340 --y 600 --w 300 --h 200)
+    one=$(sed -n 1p <<<"$popups")
+    two=$(sed -n 2p <<<"$popups")
+    wait_for 10 _closed "$one" || fail "the first popup was not closed"
+    wait_for 10 _closed "$two" || fail "the second popup was not closed"
+    exit_hushwing
+}
