@@ -30,6 +30,16 @@ struct PollTest : ::testing::Test {
         }
         return w;
     }
+    // The automation object of the Internet Explorer window w, showing html.
+    std::shared_ptr<sim::SimBrowser> Page(WindowHandle w, const std::string& url,
+                                          const std::string& html) {
+        auto b = std::make_shared<sim::SimBrowser>();
+        b->window = w;
+        b->url = url;
+        b->html = html;
+        sim.browsers.browsers.push_back(b);
+        return b;
+    }
     void Tick() { sim.ui.Advance(500); }
     void Set(const char* check, bool on) { skin::SetCheck(main[check], on); }
     // The tray animation and the wave on every block.
@@ -195,11 +205,7 @@ TEST_F(PollTest, APopupQuitByThePageSearchIsLoggedNotifiedAndCountedOnce) {
     NotifyOn();
     // A new window: the browser still lists it while it quits.
     const WindowHandle popup = Browser("Poker - Microsoft Internet Explorer", std::nullopt);
-    auto browser = std::make_shared<sim::SimBrowser>();
-    browser->window = popup;
-    browser->url = "http://poker.example.com/";
-    browser->html = "<p>free poker night</p>";
-    sim.browsers.browsers.push_back(browser);
+    auto browser = Page(popup, "http://poker.example.com/", "<p>free poker night</p>");
     const long long before = main.State().lngPopsBlocked;
     Tick();
     EXPECT_TRUE(browser->quit);
@@ -214,12 +220,8 @@ TEST_F(PollTest, ATickArrivingWhileAPageIsReadDoesNothing) {
     main.State().colAdultFilter = {"poker"};
     Set("chkAdultFilter", true);
     Set("chkDynamicBlock", true);
-    const WindowHandle popup = Browser("Poker - Microsoft Internet Explorer", std::nullopt);
-    auto browser = std::make_shared<sim::SimBrowser>();
-    browser->window = popup;
-    browser->url = "http://poker.example.com/";
-    browser->html = "<p>free poker night</p>";
-    sim.browsers.browsers.push_back(browser);
+    auto browser = Page(Browser("Poker - Microsoft Internet Explorer", std::nullopt),
+                        "http://poker.example.com/", "<p>free poker night</p>");
     const WindowHandle other = Browser("Other - Netscape", "http://other.example.com/");
     // The timer's message, run by COM's wait loop while the page is read.
     int reads = 0;
@@ -246,12 +248,8 @@ TEST_F(PollTest, APageReadThatIsCancelledIsUnreadForThisTickOnly) {
     main.State().colAdultFilter = {"poker"};
     Set("chkAdultFilter", true);
     auto page = [&](const char* title) {
-        auto b = std::make_shared<sim::SimBrowser>();
-        b->window = Browser(title, std::nullopt);
-        b->url = "http://site.example.com/";
-        b->html = "<p>free poker night</p>";
-        sim.browsers.browsers.push_back(b);
-        return b;
+        return Page(Browser(title, std::nullopt), "http://site.example.com/",
+                    "<p>free poker night</p>");
     };
     auto hung = page("Hung - Microsoft Internet Explorer");
     auto next = page("Next - Microsoft Internet Explorer");
@@ -271,12 +269,8 @@ TEST_F(PollTest, PageSearchQuitsKnownBrowsersWithASurroundedKeyword) {
     main.State().colAdultFilter = {"casino", "poker"};
     Set("chkAdultFilter", true);
     auto page = [&](WindowHandle w, const char* html) {
-        auto b = std::make_shared<sim::SimBrowser>();
-        b->window = w;
-        b->url = "http://site.example.com/";
+        auto b = Page(w, "http://site.example.com/", html);
         b->name = "Site";
-        b->html = html;
-        sim.browsers.browsers.push_back(b);
         return b;
     };
     auto known = page(existing, "<p>free&nbsp;poker&nbsp;night</p>");
