@@ -1,6 +1,5 @@
 # One Hushwing per user session: a second start shows the running copy and ends.
 
-_si_hidden() { ! form_visible frmMainWin; }
 _si_settings_file() { system_file qzntlx32.dll; }
 _si_sum() { md5sum <"$(_si_settings_file)" | cut -c1-32; }
 _si_sum_differs() { [[ -s "$(_si_settings_file)" && "$(_si_sum)" != "$1" ]]; }
@@ -27,7 +26,7 @@ scenario_a_second_start_shows_the_running_copy_and_ends() {
     start_hushwing
     wait_for 10 test -s "$(_si_settings_file)" || fail "no settings file after the start"
     click_control frmMainWin imgClose
-    wait_for 10 _si_hidden || fail "the close image did not hide the window"
+    wait_for 10 form_not_visible frmMainWin || fail "the close image did not hide the window"
 
     # The running copy's own flush rewrites the settings file every 20 s: the second start
     # follows one, so nothing the first copy writes falls between the two snapshots.

@@ -103,7 +103,6 @@ scenario_a_tray_press_restores_a_minimised_main_window() {
     form_visible frmMainWin || fail "the main window is not visible"
 }
 
-
 # _wb_x_icons FORM: the icons the form's window hands the X desktop (_NET_WM_ICON: what a taskbar
 # or a task switcher shows), as numbers: width, height and pixels of each in turn. Wine copies the
 # window's large and small icons there. (Another program cannot read a window's icons themselves
