@@ -83,6 +83,20 @@ scenario_disable_switches_tray_tip_icon_and_button() {
     [[ "$(_ts_tray_pixels)" != "$tray_off" ]] || fail "the tray icon still shows the disabled picture"
     sleep 0.5
     expect_eq "$(_ts_control_pixels frmMainWin cmdDisable)" "$button_up" "Disable button after the second click"
+
+    # A double-click switches once; its second half leaves the button drawn as blocking is.
+    click_control frmMainWin labcmdDisable 1 2
+    _ts_pointer_away
+    wait_for 10 _ts_tray_tip_is "Nixaway (Disabled)" || fail "tray tip after a double-click: '$(_ts_tray_tip)'"
+    sleep 0.5
+    expect_eq "$(_ts_tray_tip)" "Nixaway (Disabled)" "tray tip once the double-click is over"
+    expect_eq "$(_ts_control_pixels frmMainWin cmdDisable)" "$button_down" "Disable button after a double-click"
+    click_control frmMainWin cmdDisable 1 2
+    _ts_pointer_away
+    wait_for 10 _ts_tray_tip_is "Nixaway (Enabled)" || fail "tray tip after a second double-click: '$(_ts_tray_tip)'"
+    sleep 0.5
+    expect_eq "$(_ts_tray_tip)" "Nixaway (Enabled)" "tray tip once the second double-click is over"
+    expect_eq "$(_ts_control_pixels frmMainWin cmdDisable)" "$button_up" "Disable button after a second double-click"
     hushwing_running || fail "Hushwing ended"
 }
 
