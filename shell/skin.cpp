@@ -95,9 +95,8 @@ void SkinnedForm::OnEvent(ui::Control& control, ui::Event event, const ui::Event
                 break;
             }
             if (!args.clickFollows && ReleasedOver(control, args) && pressed_ == &image) {
-                // A double-click's second half: it shows its press but acts on nothing, so the
-                // button goes back to the look its first half's click left, which the guards
-                // keep in line with what the button stands for.
+                // A double-click's second half shows its press but clicks nothing: the button
+                // goes back to the look its first half's click left it in.
                 image.SetPicture(pictureBeforePress_);
                 image.SetTag(wordBeforePress_);
             } else {
