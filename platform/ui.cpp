@@ -423,22 +423,45 @@ void Form::Dispatch(Control& control, Event event, const EventArgs& args) {
 }
 
 void Form::MouseButtonDown(Control& control, const EventArgs& args, Press press) {
-    const bool secondPress = args.button == kLeftButton && press == Press::DoubleClick;
-    if (args.button == kLeftButton) {
-        secondPressHeld_ = secondPress;
+    const bool left = args.button == kLeftButton;
+    if (left) {
+        // Only a second press that follows a click repeats it; after a press released away or
+        // cut short by a lost capture it is the user's first effective click.
+        const bool repeatsAClick =
+            press == Press::DoubleClick && leftPress_ == &control && leftPressClicked_;
+        leftPress_ = &control;
+        leftPressMayClick_ = !repeatsAClick;
+        leftPressClicked_ = false;
     }
     Dispatch(control, Event::MouseDown, args);
-    if (secondPress) {
+    if (left && press == Press::DoubleClick) {
         Dispatch(control, Event::DblClick, args);
     }
 }
 
 void Form::MouseButtonUp(Control& control, const EventArgs& args) {
-    const bool clicks = args.button == kLeftButton && !std::exchange(secondPressHeld_, false) &&
-                        control.Covers(args.x, args.y);
-    Dispatch(control, Event::MouseUp, args);
-    if (clicks) {
-        Dispatch(control, Event::Click, args);
+    EventArgs release = args;
+    release.clickFollows = false;
+    if (args.button == kLeftButton) {
+        release.clickFollows =
+            std::exchange(leftPressMayClick_, true) && control.Covers(args.x, args.y);
+        leftPressClicked_ = release.clickFollows;
+    }
+    Dispatch(control, Event::MouseUp, release);
+    if (release.clickFollows) {
+        Dispatch(control, Event::Click, release);
+    }
+}
+
+void Form::MouseCaptureLost(Control& control, int buttons) {
+    for (int button : {kLeftButton, 2}) {
+        if ((buttons & button) != 0) {
+            EventArgs args;
+            args.button = button;
+            args.x = -1;
+            args.y = -1;
+            MouseButtonUp(control, args);
+        }
     }
 }
 

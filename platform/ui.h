@@ -81,6 +81,8 @@ struct EventArgs {
     int x = 0;
     int y = 0;
     int key = 0;
+    // Set by the form on a MouseUp: whether a Click follows it.
+    bool clickFollows = false;
 };
 
 inline constexpr int kLeftButton = 1;
@@ -326,10 +328,14 @@ class Form {
     // Mouse buttons on an image or label, as the host saw them; the release goes to the control
     // that got the press, at a point in its own coordinates. A press is MouseDown (and DblClick
     // for a double-click's second press); a release is MouseUp, then Click when the left button
-    // came up over the control. The release of a double-click's second press clicks no more, so a
-    // double-click runs a button's action once.
+    // came up over the control. A double-click's second press whose first press on that control
+    // clicked gives no Click of its own, so a double-click runs a button's action once; after a
+    // first press that gave none it is an ordinary press.
     void MouseButtonDown(Control& control, const EventArgs& args, Press press = Press::Single);
     void MouseButtonUp(Control& control, const EventArgs& args);
+    // The mouse capture lost while buttons (a mask) were held on the control: they come up away
+    // from it, so no click follows.
+    void MouseCaptureLost(Control& control, int buttons);
     // Input on the form's own surface.
     void DispatchSurface(Event event, const EventArgs& args = {});
     // Keys reach the form first, whichever control has the focus.
@@ -369,7 +375,10 @@ class Form {
     Form* owner_ = nullptr;       // while shown modally
     Form* modalChild_ = nullptr;  // the modal form this one owns, while it is open
     bool modal_ = false;
-    bool secondPressHeld_ = false;  // the left button is down from a double-click's second press
+    // The left button's last press: its control, whether it may click, and whether it clicked.
+    const Control* leftPress_ = nullptr;
+    bool leftPressMayClick_ = true;
+    bool leftPressClicked_ = false;
     bool unloaded_ = false;
     bool unloading_ = false;
 };

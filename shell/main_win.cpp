@@ -218,8 +218,9 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
         }
         return;
     }
-    if (lock_.HandleEvent(control, event) || logPanel_.HandleEvent(control, event) ||
-        addPanel_.HandleEvent(control, event) || editPanel_.HandleEvent(control, event)) {
+    if (lock_.HandleEvent(control, event) || options_.HandleEvent(control, event) ||
+        logPanel_.HandleEvent(control, event) || addPanel_.HandleEvent(control, event) ||
+        editPanel_.HandleEvent(control, event)) {
         return;
     }
     if (event != ui::Event::Click) {
@@ -229,8 +230,6 @@ void frmMainWin::OnControlEvent(ui::Control& control, ui::Event event, const ui:
         imgClose_Click();
     } else if (name == "labWWW") {
         labWWW_Click();
-    } else {
-        options_.OptionClick(name);
     }
 }
 

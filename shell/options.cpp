@@ -133,9 +133,13 @@ void OptionsPanel::SetLoadOnStartup(bool enabled) {
     }
 }
 
-bool OptionsPanel::OptionClick(const std::string& name) {
+bool OptionsPanel::HandleEvent(ui::Control& control, ui::Event event) {
+    if (event != ui::Event::Click) {
+        return false;
+    }
+    const std::string& name = control.Name();
     if (std::ranges::find(kPlainToggles, name) != std::end(kPlainToggles)) {
-        skin::ToggleCheck(form_.Get(name));
+        skin::ToggleCheck(control);
         return true;
     }
     if (name == "chkDynamicBlock") {
@@ -143,7 +147,7 @@ bool OptionsPanel::OptionClick(const std::string& name) {
         return true;
     }
     if (name == "optNotifyBeep" || name == "optNotifyWave") {
-        SoundOptionClick(form_.Get(name),
+        SoundOptionClick(control,
                          form_.Get(name == "optNotifyBeep" ? "optNotifyWave" : "optNotifyBeep"));
         return true;
     }

@@ -26,8 +26,8 @@ class OptionsPanel {
     void LoadOptions();
     void SaveOptions();
     void SetLoadOnStartup(bool enabled);
-    // A click on one of the options' images; false when name is no option's.
-    bool OptionClick(const std::string& name);
+    // A click on one of the options' images; false when the event is no option's.
+    bool HandleEvent(ui::Control& control, ui::Event event);
     void SoundOptionClick(ui::Control& clicked, ui::Control& other);
     void chkDynamicBlock_Click();
 

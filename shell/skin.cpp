@@ -84,11 +84,22 @@ void SkinnedForm::OnEvent(ui::Control& control, ui::Event event, const ui::Event
         case ui::Event::MouseDown:
             // Only the left button presses, as only the left button clicks.
             if (args.button == 1) {
+                pressed_ = &image;
+                pictureBeforePress_ = image.Picture();
+                wordBeforePress_ = image.Tag();
                 binding.guard.press ? binding.guard.press() : PressButton(image);
             }
             break;
         case ui::Event::MouseUp:
-            if (args.button == 1) {
+            if (args.button != 1) {
+                break;
+            }
+            if (!args.clickFollows && ReleasedOver(control, args) && pressed_ == &image) {
+                // A double-click's second half shows its press but clicks nothing: the button
+                // goes back to the look its first half's click left it in.
+                image.SetPicture(pictureBeforePress_);
+                image.SetTag(wordBeforePress_);
+            } else {
                 binding.guard.release ? binding.guard.release(args) : RaiseButton(image);
             }
             break;

@@ -65,7 +65,9 @@ class SkinnedForm : public ui::Form {
     };
 
     // Every image button of the layout (an image "cmd..." with its caption label "lab" + name)
-    // presses and releases from the start; BindButton gives it its action.
+    // presses and releases from the start; BindButton gives it its action. The release of a
+    // double-click's second press, which clicks nothing, puts the button's look back as it was
+    // before that press, whatever its guard.
     SkinnedForm(ui::IUiHost& host, const ui::FormSpec& spec,
                 std::span<const ui::ControlSpec> layout);
 
@@ -85,6 +87,10 @@ class SkinnedForm : public ui::Form {
         Guard guard;
     };
     std::map<std::string, Binding, std::less<>> buttons_;
+    // The button the left button last pressed, and its look before that press.
+    const ui::Control* pressed_ = nullptr;
+    std::string pictureBeforePress_;
+    std::string wordBeforePress_;
 };
 
 }  // namespace hw::skin

@@ -317,21 +317,8 @@ void Win32FormWindow::OnMouseButton(HWND hwnd, Control& control, UINT message, L
 }
 
 void Win32FormWindow::OnCaptureLost(Control& control) {
-    // Alt+Tab or another window taking the mouse while a button is held: the button comes up
-    // and no click follows.
-    const int held = std::exchange(mouseButtons_, 0);
-    hw::ui::EventArgs args;
-    args.x = -1;
-    args.y = -1;
-    for (int button : {1, 2}) {
-        if ((held & button) == 0) {
-            continue;
-        }
-        args.button = button;
-        if (!Guarded([&] { form_.MouseButtonUp(control, args); })) {
-            return;
-        }
-    }
+    // Alt+Tab or another window taking the mouse while a button is held.
+    form_.MouseCaptureLost(control, std::exchange(mouseButtons_, 0));
 }
 
 LRESULT Win32FormWindow::OnSkinnedMessage(HWND hwnd, Control& control, UINT message, WPARAM wParam,

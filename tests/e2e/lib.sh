@@ -193,10 +193,10 @@ exit_hushwing() {
 
 # --- mouse and keyboard --------------------------------------------------------------------
 
-# click_at X Y [BUTTON]: a real click at screen coordinates (button 1 left, 3 right). A click
-# near the last one within the system's double-click time (500 ms, 4 pixels) would make the two
-# one double-click, which a button runs once: a second, separate click waits that time out, as a
-# user's does.
+# click_at X Y [BUTTON] [COUNT]: a real click at screen coordinates (button 1 left, 3 right); a
+# COUNT of 2 is a double-click, its presses 120 ms apart. A click near the last one within the
+# system's double-click time (500 ms, 4 pixels) would make the two one double-click, which a
+# button runs once: a second, separate click waits that time out, as a user's does.
 click_at() {
     local last="$E2E_TMP/last-click" now x y button at
     now=$(date +%s%3N)
@@ -204,16 +204,19 @@ click_at() {
         ((x - $1 <= 4 && $1 - x <= 4 && y - $2 <= 4 && $2 - y <= 4 && now - at < 600)); then
         sleep "0.$(printf '%03d' $((600 - (now - at))))"
     fi
-    xdotool mousemove "$1" "$2" click "${3:-1}"
+    local repeat=()
+    if ((${4:-1} > 1)); then repeat=(--repeat "$4" --delay 120); fi
+    xdotool mousemove "$1" "$2" click "${repeat[@]}" "${3:-1}"
     echo "$1 $2 ${3:-1} $(date +%s%3N)" >"$last"
 }
 
-# click_control FORM CONTROL [BUTTON]: clicks the middle of a named control.
+# click_control FORM CONTROL [BUTTON] [COUNT]: clicks (COUNT 2: double-clicks) the middle of a
+# named control.
 click_control() {
     local rect l t w h
     rect=$(hwctl rect "$1" "$2") || fail "no control $2 on $1"
     read -r l t w h <<<"$rect"
-    click_at $((l + w / 2)) $((t + h / 2)) "${3:-1}"
+    click_at $((l + w / 2)) $((t + h / 2)) "${3:-1}" "${4:-1}"
 }
 
 # focus_control FORM CONTROL: clicks the control and waits until the form's X window holds the

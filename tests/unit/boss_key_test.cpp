@@ -230,13 +230,16 @@ TEST_F(BossKeyTest, TheButtonStaysPressedWhileTheBrowsersAreHidden) {
     EXPECT_EQ(Look(), "down/button_down");
 }
 
-TEST_F(BossKeyTest, ADoubleClickHidesOnce) {
+TEST_F(BossKeyTest, ADoubleClickHidesOnceAndLeavesTheButtonDrawnAsTheBrowsersAre) {
     sim::DblClick(main, "labcmdBossKey");
     EXPECT_TRUE(Hidden());
-    // The second press's release raised it, as the release of any press while hidden does.
+    EXPECT_EQ(Look(), "down/button_down");
+    sim::DblClick(main, "cmdBossKey");
+    EXPECT_TRUE(Shown());
     EXPECT_EQ(Look(), "up/button_up");
     sim::Click(main, "cmdBossKey");
-    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(Hidden());
+    EXPECT_EQ(Look(), "down/button_down");
 }
 
 TEST_F(BossKeyTest, CtrlPLeavesTheButtonsLookAlone) {

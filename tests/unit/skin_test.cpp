@@ -78,6 +78,10 @@ TEST(FormMouseInput, PressesAndReleasesBecomeEventsAndADoubleClickIsOneClick) {
     const auto secondPress = [](ui::Form& form, const char* target) {
         form.MouseButtonDown(form[target], {1}, ui::Press::DoubleClick);
     };
+    const auto secondClick = [&](ui::Form& form, const char* target) {
+        secondPress(form, target);
+        sim::Release(form, target);
+    };
     struct Case {
         const char* what;
         std::function<void(ui::Form&, const char*)> input;
@@ -119,6 +123,30 @@ TEST(FormMouseInput, PressesAndReleasesBecomeEventsAndADoubleClickIsOneClick) {
          },
          {"MouseDown", "MouseUp", "Click", "MouseDown", "DblClick", "MouseDown", "MouseUp",
           "MouseUp"}},
+        // A second press whose first gave no click is the user's only effective click.
+        {"first press released away",
+         [&](ui::Form& f, const char* t) {
+             sim::Press(f, t);
+             sim::ReleaseAway(f, t);
+             secondClick(f, t);
+         },
+         {"MouseDown", "MouseUp", "MouseDown", "DblClick", "MouseUp", "Click"}},
+        {"capture lost while the first press was held",
+         [&](ui::Form& f, const char* t) {
+             sim::Press(f, t);
+             sim::Press(f, t, 2);
+             f.MouseCaptureLost(f[t], 1 | 2);
+             secondClick(f, t);
+         },
+         {"MouseDown", "MouseDown", "MouseUp", "MouseUp", "MouseDown", "DblClick", "MouseUp",
+          "Click"}},
+        // Only a click on the same control makes the second press a repeat.
+        {"first click on another control",
+         [&](ui::Form& f, const char* t) {
+             sim::Click(f, "chkThing");
+             secondClick(f, t);
+         },
+         {"MouseDown", "MouseUp", "Click", "MouseDown", "DblClick", "MouseUp", "Click"}},
     };
     sim::SimUiHost host;
     for (const Case& c : cases) {

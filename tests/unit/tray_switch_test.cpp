@@ -93,15 +93,19 @@ TEST_F(TraySwitchTest, APressReleasedAwayRunsNoSwitch) {
     ExpectButton("up");
 }
 
-TEST_F(TraySwitchTest, ADoubleClickSwitchesOnce) {
+TEST_F(TraySwitchTest, ADoubleClickSwitchesOnceAndLeavesTheButtonDrawnAsBlockingIs) {
     Start();
     sim::DblClick(main, "labcmdDisable");
     EXPECT_FALSE(main.State().blnBlockingEnabled);
     ExpectTrayShows("Nixaway (Disabled)");
-    // The second press's release raised it, as a release away does while blocking is off.
+    ExpectButton("down");
+    sim::DblClick(main, "cmdDisable");
+    EXPECT_TRUE(main.State().blnBlockingEnabled);
+    ExpectTrayShows("Nixaway (Enabled)");
     ExpectButton("up");
     Click(main, "cmdDisable");
-    EXPECT_TRUE(main.State().blnBlockingEnabled);
+    EXPECT_FALSE(main.State().blnBlockingEnabled);
+    ExpectButton("down");
 }
 
 TEST_F(TraySwitchTest, AMissingIconSwitchesAllTheSameAndSaysSo) {

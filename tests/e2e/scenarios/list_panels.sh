@@ -178,10 +178,7 @@ scenario_a_double_click_on_a_caption_runs_its_button_once() {
     click_control frmMainWin cmdTitleList
     wait_for 10 control_visible frmMainWin lvTitlesBlocked || fail "the Title List did not show"
     # The tab selected the first title.
-    local rect l t w h
-    rect=$(hwctl rect frmMainWin labcmdDeleteBlockedTitle) || fail "no Delete caption"
-    read -r l t w h <<<"$rect"
-    xdotool mousemove $((l + w / 2)) $((t + h / 2)) click --repeat 2 --delay 120 1
+    click_control frmMainWin labcmdDeleteBlockedTitle 1 2
     wait_for 10 _lp_file_changed titlefilter.dat 'Alpha|Beta|Delta|Epsilon|Gamma' ||
         fail "the double-click deleted nothing"
     sleep 1 # time for a second deletion, were there one
@@ -191,9 +188,7 @@ scenario_a_double_click_on_a_caption_runs_its_button_once() {
     expect_eq "$(control_text frmMainWin labStatsBlockedTitles)" 4 "blocked title entries"
 
     # Allow, double-clicked on its caption, moves the selected title alone.
-    rect=$(hwctl rect frmMainWin labcmdAllowTitle) || fail "no Allow caption"
-    read -r l t w h <<<"$rect"
-    xdotool mousemove $((l + w / 2)) $((t + h / 2)) click --repeat 2 --delay 120 1
+    click_control frmMainWin labcmdAllowTitle 1 2
     wait_for 10 _lp_file_is titleallow.dat 'Beta' ||
         fail "titleallow.dat: $(_lp_entries titleallow.dat)"
     sleep 1

@@ -83,7 +83,36 @@ scenario_disable_switches_tray_tip_icon_and_button() {
     [[ "$(_ts_tray_pixels)" != "$tray_off" ]] || fail "the tray icon still shows the disabled picture"
     sleep 0.5
     expect_eq "$(_ts_control_pixels frmMainWin cmdDisable)" "$button_up" "Disable button after the second click"
+
+    # A double-click switches once; its second half leaves the button drawn as blocking is.
+    click_control frmMainWin labcmdDisable 1 2
+    _ts_pointer_away
+    wait_for 10 _ts_tray_tip_is "Nixaway (Disabled)" || fail "tray tip after a double-click: '$(_ts_tray_tip)'"
+    sleep 0.5
+    expect_eq "$(_ts_tray_tip)" "Nixaway (Disabled)" "tray tip once the double-click is over"
+    expect_eq "$(_ts_control_pixels frmMainWin cmdDisable)" "$button_down" "Disable button after a double-click"
+    click_control frmMainWin cmdDisable 1 2
+    _ts_pointer_away
+    wait_for 10 _ts_tray_tip_is "Nixaway (Enabled)" || fail "tray tip after a second double-click: '$(_ts_tray_tip)'"
+    sleep 0.5
+    expect_eq "$(_ts_tray_tip)" "Nixaway (Enabled)" "tray tip once the second double-click is over"
+    expect_eq "$(_ts_control_pixels frmMainWin cmdDisable)" "$button_up" "Disable button after a second double-click"
     hushwing_running || fail "Hushwing ended"
+}
+
+# A press released away clicks nothing, so a second press at once, which the system reports as a
+# double-click's, is the user's one click and switches.
+scenario_a_click_right_after_a_press_released_away_switches() {
+    seed_quiet_start
+    start_hushwing
+    wait_for 15 _ts_tray_tip_is "Nixaway (Enabled)" || fail "tray tip at start: '$(_ts_tray_tip)'"
+    local l t w h
+    read -r l t w h <<<"$(hwctl rect frmMainWin cmdDisable)"
+    xdotool mousemove $((l + w / 2)) $((t + h / 2)) mousedown 1 mousemove 1200 1000 mouseup 1 \
+        mousemove $((l + w / 2)) $((t + h / 2)) click 1
+    _ts_pointer_away
+    wait_for 10 _ts_tray_tip_is "Nixaway (Disabled)" ||
+        fail "the second press gave no click: tray tip '$(_ts_tray_tip)'"
 }
 
 scenario_messenger_follows_its_option_while_blocking_is_on() {
