@@ -51,26 +51,27 @@ struct MoveCase {
     FilterListId to;
     const char* fromView;
     const char* toView;
-    const char* fromButton;  // a button of each side
-    const char* toButton;
+    const char* fromButton;  // the Delete of the side the entry leaves
+    const char* toButton;    // a button of the receiving side
     const char* countLabel;
-    const char* count;
+    const char* count;  // after moving the only entry
+};
+
+const MoveCase kMoves[] = {
+    {"cmdAllowTitle", FilterListId::TitleFilter, FilterListId::TitleAllow, "lvTitlesBlocked",
+     "lvTitlesAllowed", "cmdDeleteBlockedTitle", "cmdEditAllowedTitle", "labStatsBlockedTitles",
+     "0"},
+    {"labcmdBlockTitle", FilterListId::TitleAllow, FilterListId::TitleFilter, "lvTitlesAllowed",
+     "lvTitlesBlocked", "cmdDeleteAllowedTitle", "cmdDeleteBlockedTitle", "labStatsBlockedTitles",
+     "1"},
+    {"cmdAllow", FilterListId::URLFilter, FilterListId::URLAllow, "lvURLsBlocked", "lvURLsAllowed",
+     "cmdDeleteBlocked", "cmdEditAllowed", "labStatsBlockedURLs", "0"},
+    {"labcmdBlock", FilterListId::URLAllow, FilterListId::URLFilter, "lvURLsAllowed",
+     "lvURLsBlocked", "cmdDeleteAllowed", "cmdDeleteBlocked", "labStatsBlockedURLs", "1"},
 };
 
 TEST_F(ListPanelsTest, MoveWritesTheReceivingFileFirstAndSwapsTheSidesButtons) {
-    const MoveCase cases[] = {
-        {"cmdAllowTitle", FilterListId::TitleFilter, FilterListId::TitleAllow, "lvTitlesBlocked",
-         "lvTitlesAllowed", "cmdDeleteBlockedTitle", "cmdEditAllowedTitle", "labStatsBlockedTitles",
-         "0"},
-        {"labcmdBlockTitle", FilterListId::TitleAllow, FilterListId::TitleFilter, "lvTitlesAllowed",
-         "lvTitlesBlocked", "cmdEditAllowedTitle", "cmdDeleteBlockedTitle", "labStatsBlockedTitles",
-         "1"},
-        {"cmdAllow", FilterListId::URLFilter, FilterListId::URLAllow, "lvURLsBlocked",
-         "lvURLsAllowed", "cmdDeleteBlocked", "cmdEditAllowed", "labStatsBlockedURLs", "0"},
-        {"labcmdBlock", FilterListId::URLAllow, FilterListId::URLFilter, "lvURLsAllowed",
-         "lvURLsBlocked", "cmdEditAllowed", "cmdDeleteBlocked", "labStatsBlockedURLs", "1"},
-    };
-    for (const MoveCase& c : cases) {
+    for (const MoveCase& c : kMoves) {
         SCOPED_TRACE(c.button);
         for (FilterListId id : kFilterListIds) {
             ListOf(state, id).clear();
@@ -116,29 +117,10 @@ TEST_F(ListPanelsTest, AMovedEntryTheTargetHoldsStandsTwiceAndTheMovedOneIsSelec
     EXPECT_TRUE(form["cmdAllowTitle"].Enabled());
 }
 
-struct RefusedMoveCase {
-    const char* button;
-    FilterListId from;
-    FilterListId to;
-    const char* fromView;
-    const char* toView;
-    const char* deleteButton;  // of the side the entry was to leave
-};
-
 // Were the entry moved in memory all the same, the next write of the list it left would drop it
 // from that file too, and it would be in neither.
 TEST_F(ListPanelsTest, AMoveWhoseReceivingFileIsRefusedIsUndoneSoALaterWriteKeepsTheEntry) {
-    const RefusedMoveCase cases[] = {
-        {"cmdAllowTitle", FilterListId::TitleFilter, FilterListId::TitleAllow, "lvTitlesBlocked",
-         "lvTitlesAllowed", "cmdDeleteBlockedTitle"},
-        {"labcmdBlockTitle", FilterListId::TitleAllow, FilterListId::TitleFilter, "lvTitlesAllowed",
-         "lvTitlesBlocked", "cmdDeleteAllowedTitle"},
-        {"labcmdAllow", FilterListId::URLFilter, FilterListId::URLAllow, "lvURLsBlocked",
-         "lvURLsAllowed", "cmdDeleteBlocked"},
-        {"cmdBlock", FilterListId::URLAllow, FilterListId::URLFilter, "lvURLsAllowed",
-         "lvURLsBlocked", "cmdDeleteAllowed"},
-    };
-    for (const RefusedMoveCase& c : cases) {
+    for (const MoveCase& c : kMoves) {
         SCOPED_TRACE(c.button);
         sim.files = SimFileSystem();
         for (FilterListId id : kFilterListIds) {
@@ -169,7 +151,7 @@ TEST_F(ListPanelsTest, AMoveWhoseReceivingFileIsRefusedIsUndoneSoALaterWriteKeep
         EXPECT_TRUE(sim.files.Replaced().empty());
 
         Select(c.fromView, 0);
-        sim::Click(form, c.deleteButton);
+        sim::Click(form, c.fromButton);
         EXPECT_EQ(FileList(ListFileName(c.from)), (FilterList{"b", "c"}));
         EXPECT_EQ(FileList(ListFileName(c.to)), FilterList{"z"});
     }
