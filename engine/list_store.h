@@ -28,7 +28,7 @@ std::optional<FilterListId> ListByName(std::string_view name);
 FilterList& ListOf(ProgramState& state, FilterListId list);
 
 // What the user is told, in place of the change's own message, when a list file kept its old
-// content: the change holds in memory for this run only.
+// content: the change holds in memory for this run only (a move is undone instead).
 std::string ListNotSavedMessage(std::string_view fileName);
 
 // An entry leaving one list for another: the entries taken from `from` (their 0-based positions,
