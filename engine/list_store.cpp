@@ -1,5 +1,7 @@
 #include "engine/list_store.h"
 
+#include <algorithm>
+
 namespace hw {
 
 bool IsAllowList(FilterListId list) {
@@ -86,14 +88,33 @@ bool ListStore::WriteFilterList(FilterListId list) {
                                ListOf(state_, list));
 }
 
-std::optional<std::string> ListStore::WriteMovedEntry(FilterListId from, FilterListId to) {
-    if (!WriteFilterList(to)) {
-        return ListFileName(to);
+MoveOutcome ListStore::WriteMovedEntry(const EntryMove& move) {
+    FilterList& source = ListOf(state_, move.from);
+    FilterList& target = ListOf(state_, move.to);
+    std::vector<FilterEntry> taken(move.taken.size());
+    for (std::size_t k = move.taken.size(); k-- > 0;) {
+        const auto at = source.begin() + static_cast<std::ptrdiff_t>(move.taken[k]);
+        taken[k] = std::move(*at);
+        source.erase(at);
     }
-    if (!WriteFilterList(from)) {
-        return ListFileName(from);
+    target.push_back(move.entry);
+    ReorganiseCollection(target);
+    // The sort is stable and the entry went in last, so it is the last one equal to it.
+    const auto received = std::find(target.rbegin(), target.rend(), move.entry).base() - 1;
+    if (!WriteFilterList(move.to)) {
+        target.erase(received);
+        for (std::size_t k = 0; k < taken.size(); ++k) {
+            source.insert(source.begin() + static_cast<std::ptrdiff_t>(move.taken[k]),
+                          std::move(taken[k]));
+        }
+        state_.matchers.Invalidate();
+        return {std::nullopt, ListFileName(move.to)};
     }
-    return std::nullopt;
+    const auto at = static_cast<std::size_t>(received - target.begin());
+    if (!taken.empty() && !WriteFilterList(move.from)) {
+        return {at, ListFileName(move.from)};
+    }
+    return {at, std::nullopt};
 }
 
 }  // namespace hw

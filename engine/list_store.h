@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/main_view.h"
 #include "engine/program_state.h"
@@ -27,8 +28,25 @@ std::optional<FilterListId> ListByName(std::string_view name);
 FilterList& ListOf(ProgramState& state, FilterListId list);
 
 // What the user is told, in place of the change's own message, when a list file kept its old
-// content: the change holds in memory for this run only.
+// content: the change holds in memory for this run only (a move is undone instead).
 std::string ListNotSavedMessage(std::string_view fileName);
+
+// An entry leaving one list for another: the entries taken from `from` (their 0-based positions,
+// ascending; more than one only where the list holds the same text twice) and the entry `to`
+// receives, the same text or as an edit changed it. Two different lists.
+struct EntryMove {
+    FilterListId from;
+    std::vector<std::size_t> taken;
+    FilterListId to;
+    FilterEntry entry;
+};
+
+struct MoveOutcome {
+    // Where the received entry stands in its list; none when the move was undone.
+    std::optional<std::size_t> at;
+    // The file that could not be written; none when every file was.
+    std::optional<std::string> unsaved;
+};
 
 class ListStore {
   public:
@@ -41,11 +59,13 @@ class ListStore {
     void ReorganiseCollection(FilterList& collection);
     // Rewrites the list's file whole; false when it could not (the old file stays).
     bool WriteFilterList(FilterListId list);
-    // After an entry moved from one list to another: the receiving list's file first, and the
-    // file the entry left only when that was written, so a failed write leaves the entry in both
-    // files, never in neither. The name of the file that could not be written; none when both
-    // were.
-    std::optional<std::string> WriteMovedEntry(FilterListId from, FilterListId to);
+    // Moves an entry whole or not at all: takes it from its list, puts the received entry in its
+    // sorted place and writes the receiving list's file first. When that cannot be written both
+    // lists are put back as they were and nothing is written, so no later write of either list
+    // can drop the entry. Then the file the entry left; when that fails the entry is in both
+    // files and the running lists hold it in the receiving one, whose file the next write of the
+    // list it left corrects.
+    MoveOutcome WriteMovedEntry(const EntryMove& move);
 
   private:
     ProgramState& state_;

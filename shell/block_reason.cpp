@@ -1,6 +1,6 @@
 #include "shell/block_reason.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/browser_windows.h"
 #include "engine/history_record.h"
@@ -50,9 +50,15 @@ constexpr const char* kAllowed = "Popup added to allow list";
 // An empty entry would match every address, so the allowed URL test would spare every window.
 constexpr const char* kNoDomain = "No domain could be taken from this popup's address";
 
-// Every entry equal to text, case included; the rest keep their order.
-void RemoveEqual(std::vector<std::string>& list, const std::string& text) {
-    list.erase(std::remove(list.begin(), list.end(), text), list.end());
+// The positions of every entry equal to text, case included.
+std::vector<std::size_t> EqualPositions(const FilterList& list, const std::string& text) {
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == text) {
+            positions.push_back(i);
+        }
+    }
+    return positions;
 }
 
 }  // namespace
@@ -118,17 +124,22 @@ void frmBlockReason::AllowByFilter() {
 
 void frmBlockReason::Allow(const std::string& entry, FilterListId allowList,
                            std::optional<FilterListId> blockList) {
-    FilterList& allowed = ListOf(state_, allowList);
+    std::vector<std::size_t> equal;
     if (blockList) {
-        RemoveEqual(ListOf(state_, *blockList), entry);
+        equal = EqualPositions(ListOf(state_, *blockList), entry);
     }
-    allowed.push_back(entry);
-    lists_.ReorganiseCollection(allowed);
     std::optional<std::string> unsaved;
-    if (blockList) {
-        unsaved = lists_.WriteMovedEntry(*blockList, allowList);
-    } else if (!lists_.WriteFilterList(allowList)) {
-        unsaved = ListFileName(allowList);
+    if (!equal.empty()) {
+        unsaved = lists_.WriteMovedEntry({*blockList, std::move(equal), allowList, entry}).unsaved;
+    } else {
+        // Nothing taken (a record of another filter, or an entry that matched within the text):
+        // an addition, which holds for this run even when it cannot be saved.
+        FilterList& allowed = ListOf(state_, allowList);
+        allowed.push_back(entry);
+        lists_.ReorganiseCollection(allowed);
+        if (!lists_.WriteFilterList(allowList)) {
+            unsaved = ListFileName(allowList);
+        }
     }
     ShowMessage(Host(), unsaved ? ListNotSavedMessage(*unsaved) : std::string(kAllowed));
 }

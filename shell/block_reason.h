@@ -29,8 +29,8 @@ class frmBlockReason : public skin::SkinnedForm {
     void AllowBlockedPopup();
     // The list changes the record's filter code calls for, and their message.
     void AllowByFilter();
-    // Puts entry on the allow list, taking every equal entry off the block list when there is
-    // one, and says whether it was saved.
+    // Puts entry on the allow list: moved there when the block list holds it (every equal entry
+    // taken as one), else added. Says whether it was saved.
     void Allow(const std::string& entry, FilterListId allowList,
                std::optional<FilterListId> blockList);
     void Close();

@@ -134,11 +134,9 @@ void EditPanel::SaveEditedEntry() {
             unsaved = ListFileName(target);
         }
     } else {
-        from.erase(from.begin() + (at - 1));
-        to.push_back(entry);
-        store_.ReorganiseCollection(to);
-        state_.matchers.Invalidate();
-        unsaved = store_.WriteMovedEntry(*source, target);
+        unsaved =
+            store_.WriteMovedEntry({*source, {static_cast<std::size_t>(at) - 1}, target, entry})
+                .unsaved;
     }
     if (unsaved) {
         ShowMessage(form_.Host(), ListNotSavedMessage(*unsaved));

@@ -116,33 +116,29 @@ void ListPanels::Fill(const Panel& panel) {
 
 void ListPanels::Move(const Panel& panel, const Side& from, const Side& to) {
     ui::Control& fromView = form_[from.view];
-    FilterList& source = ListOf(state_, from.list);
+    const FilterList& source = ListOf(state_, from.list);
     const int i = fromView.Selected();
     if (i < 0 || i >= static_cast<int>(source.size())) {
         return;
     }
-    const FilterEntry entry = source[static_cast<std::size_t>(i)];
-    FilterList& target = ListOf(state_, to.list);
-    target.push_back(entry);
-    store_.ReorganiseCollection(target);
-    source.erase(source.begin() + i);
-    state_.matchers.Invalidate();
-    fromView.RemoveRow(i);
-    Fill(panel);
-    EnableSide(to, true, true);
-    if (source.empty()) {
-        EnableSide(from, false, true);
+    const auto index = static_cast<std::size_t>(i);
+    const MoveOutcome moved = store_.WriteMovedEntry({from.list, {index}, to.list, source[index]});
+    // An undone move leaves the views as they are.
+    if (moved.at) {
+        fromView.RemoveRow(i);
+        Fill(panel);
+        EnableSide(to, true, true);
+        if (source.empty()) {
+            EnableSide(from, false, true);
+        }
+        ui::Control& toView = form_[to.view];
+        const int at = static_cast<int>(*moved.at);
+        toView.Select(at);
+        toView.EnsureVisible(at);
+        ShowBlockedCount(panel);
     }
-    // The sort is stable and the entry went in last, so it is the last one equal to it.
-    ui::Control& toView = form_[to.view];
-    const auto moved = std::find(target.rbegin(), target.rend(), entry);
-    const int at = static_cast<int>(target.rend() - moved) - 1;
-    toView.Select(at);
-    toView.EnsureVisible(at);
-    const std::optional<std::string> unsaved = store_.WriteMovedEntry(from.list, to.list);
-    ShowBlockedCount(panel);
-    if (unsaved) {
-        ShowMessage(form_.Host(), ListNotSavedMessage(*unsaved));
+    if (moved.unsaved) {
+        ShowMessage(form_.Host(), ListNotSavedMessage(*moved.unsaved));
     }
 }
 

@@ -313,12 +313,28 @@ read_only() {
     mount -o remount,bind,ro "$1" || fail "cannot make $1 read-only"
 }
 
-# release_read_only: undoes every read_only of this run, last first.
+# read_only_file FILE: one file that refuses to be replaced while its folder takes writes, as
+# Windows refuses to replace a read-only file. Wine as root replaces a read-only file all the same,
+# so the file is made immutable too, which the kernel refuses to replace even for root (and Wine
+# reports as access denied). Undone by release_read_only.
+read_only_file() {
+    chmod a-w "$1" || fail "cannot make $1 read-only"
+    chattr +i "$1" || fail "cannot make $1 immutable (the file system must support chattr +i)"
+    echo "$1" >>"$E2E_TMP/immutable"
+}
+
+# release_read_only: undoes every read_only and read_only_file of this run, last first.
 release_read_only() {
+    local path
+    if [[ -f "$E2E_TMP/immutable" ]]; then
+        while read -r path; do
+            chattr -i "$path" 2>/dev/null || true
+        done <"$E2E_TMP/immutable"
+        rm -f "$E2E_TMP/immutable"
+    fi
     [[ -f "$E2E_TMP/read-only" ]] || return 0
-    local dir
-    while read -r dir; do
-        umount "$dir" 2>/dev/null || umount -l "$dir" 2>/dev/null || true
+    while read -r path; do
+        umount "$path" 2>/dev/null || umount -l "$path" 2>/dev/null || true
     done < <(tac "$E2E_TMP/read-only")
     rm -f "$E2E_TMP/read-only"
 }

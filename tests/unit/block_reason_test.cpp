@@ -100,7 +100,9 @@ TEST_F(BlockReasonTest, OkWithTheTickAllowsByFilterCode) {
 
 struct SaveCase {
     const char* filter;
+    const char* record;      // the record's title (TITLE) or address
     const char* unwritable;  // nullptr: every file takes its write
+    const char* unsaved;     // the file the message names; nullptr: saved
     Lines written;           // in order
     Lines blockFile;         // the blocked and allowed lists' files afterwards
     Lines allowFile;
@@ -108,45 +110,60 @@ struct SaveCase {
     Lines allowList;
 };
 
-TEST_F(BlockReasonTest, TheAllowListsFileIsWrittenFirstAndAFailedWriteIsReported) {
+// A move writes the allow list's file first and is undone when that fails; an Allow that takes
+// nothing from the blocked list (a title that matched within an entry, a domain not listed, a
+// record of another filter) is an addition: only the allow list's file is written, and the
+// addition holds for this run when it cannot be.
+TEST_F(BlockReasonTest, AllowMovesWholeOrNotAtAllAndWritesOnlyTheListsItChanged) {
     const std::string title = "Casino - Microsoft Internet Explorer";
+    const char* const within = "Other offers - Microsoft Internet Explorer";
     const Lines titles0 = {title, "Other"};
     const Lines titles1 = {"Other"};
+    const Lines titleAllow0 = {"Zebra"};
     const Lines titleAllow1 = {title, "Zebra"};
+    const Lines titleAllowWithin = {within, "Zebra"};
     const Lines urls0 = {"ads.com", "y.z"};
     const Lines urls1 = {"ads.com"};
+    const Lines urlAllow0 = {"zzz.com"};
     const Lines urlAllow1 = {"y.z", "zzz.com"};
+    const Lines urlAllowOther = {"q.r", "zzz.com"};
+    // clang-format off
     const SaveCase cases[] = {
-        {"TITLE",
-         nullptr,
-         {"titleallow.dat", "titlefilter.dat"},
-         titles1,
-         titleAllow1,
-         titles1,
-         titleAllow1},
-        // The receiving file failed: the file the entry leaves is not touched.
-        {"TITLE", "titleallow.dat", {}, titles0, {"Zebra"}, titles1, titleAllow1},
+        {"TITLE", title.c_str(), nullptr, nullptr, {"titleallow.dat", "titlefilter.dat"},
+         titles1, titleAllow1, titles1, titleAllow1},
+        {"TITLE", title.c_str(), "titleallow.dat", "titleallow.dat", {},
+         titles0, titleAllow0, titles0, titleAllow0},
         // The file it leaves failed: it stands in both files, never in neither.
-        {"TITLE",
-         "titlefilter.dat",
-         {"titleallow.dat"},
-         titles0,
-         titleAllow1,
-         titles1,
-         titleAllow1},
-        {"URL", nullptr, {"urlallow.dat", "urlfilter.dat"}, urls1, urlAllow1, urls1, urlAllow1},
-        {"URL", "urlallow.dat", {}, urls0, {"zzz.com"}, urls1, urlAllow1},
-        {"URL", "urlfilter.dat", {"urlallow.dat"}, urls0, urlAllow1, urls1, urlAllow1},
-        {"DYNAMIC", "urlallow.dat", {}, urls0, {"zzz.com"}, urls0, urlAllow1},
+        {"TITLE", title.c_str(), "titlefilter.dat", "titlefilter.dat", {"titleallow.dat"},
+         titles0, titleAllow1, titles1, titleAllow1},
+        {"TITLE", within, nullptr, nullptr, {"titleallow.dat"},
+         titles0, titleAllowWithin, titles0, titleAllowWithin},
+        {"TITLE", within, "titleallow.dat", "titleallow.dat", {},
+         titles0, titleAllow0, titles0, titleAllowWithin},
+        // Nothing taken, so the blocked list's file is neither written nor named.
+        {"TITLE", within, "titlefilter.dat", nullptr, {"titleallow.dat"},
+         titles0, titleAllowWithin, titles0, titleAllowWithin},
+        {"URL", "x.y.z/p", nullptr, nullptr, {"urlallow.dat", "urlfilter.dat"},
+         urls1, urlAllow1, urls1, urlAllow1},
+        {"URL", "x.y.z/p", "urlallow.dat", "urlallow.dat", {},
+         urls0, urlAllow0, urls0, urlAllow0},
+        {"URL", "x.y.z/p", "urlfilter.dat", "urlfilter.dat", {"urlallow.dat"},
+         urls0, urlAllow1, urls1, urlAllow1},
+        {"URL", "www.q.r/p", nullptr, nullptr, {"urlallow.dat"},
+         urls0, urlAllowOther, urls0, urlAllowOther},
+        {"DYNAMIC", "x.y.z/p", "urlallow.dat", "urlallow.dat", {},
+         urls0, urlAllow0, urls0, urlAllow1},
     };
+    // clang-format on
     ProgramState& state = main.State();
     for (const SaveCase& c : cases) {
-        SCOPED_TRACE(std::string(c.filter) + " " + (c.unwritable ? c.unwritable : "writable"));
+        SCOPED_TRACE(std::string(c.filter) + " " + c.record + " " +
+                     (c.unwritable ? c.unwritable : "writable"));
         const bool byTitle = std::string(c.filter) == "TITLE";
         state.colTitleFilter = titles0;
         state.colURLFilter = urls0;
-        state.colTitleAllow = {"Zebra"};
-        state.colURLAllow = {"zzz.com"};
+        state.colTitleAllow = titleAllow0;
+        state.colURLAllow = urlAllow0;
         sim.files = SimFileSystem();
         for (FilterListId id : kFilterListIds) {
             sim.files.Put("C:\\Hushwing\\" + ListFileName(id),
@@ -157,12 +174,11 @@ TEST_F(BlockReasonTest, TheAllowListsFileIsWrittenFirstAndAFailedWriteIsReported
         }
         messages.clear();
 
-        Show(c.filter, title, "x.y.z/p", {"chkAllowPopup", "cmdOk"});
+        Show(c.filter, byTitle ? c.record : "t", byTitle ? "x.y.z/p" : c.record,
+             {"chkAllowPopup", "cmdOk"});
 
-        EXPECT_EQ(messages,
-                  (Lines{c.unwritable == nullptr ? "Popup added to allow list"
-                                                 : "The list could not be saved to \"" +
-                                                       std::string(c.unwritable) + "\""}));
+        EXPECT_EQ(messages, (Lines{c.unsaved == nullptr ? "Popup added to allow list"
+                                                        : ListNotSavedMessage(c.unsaved)}));
         Lines written;
         for (const std::string& path : sim.files.Replaced()) {
             written.push_back(path.substr(path.rfind('\\') + 1));
@@ -170,7 +186,6 @@ TEST_F(BlockReasonTest, TheAllowListsFileIsWrittenFirstAndAFailedWriteIsReported
         EXPECT_EQ(written, c.written);
         EXPECT_EQ(File(byTitle ? "titlefilter.dat" : "urlfilter.dat"), c.blockFile);
         EXPECT_EQ(File(byTitle ? "titleallow.dat" : "urlallow.dat"), c.allowFile);
-        // The running program allows it all the same.
         EXPECT_EQ(byTitle ? state.colTitleFilter : state.colURLFilter, c.blockList);
         EXPECT_EQ(byTitle ? state.colTitleAllow : state.colURLAllow, c.allowList);
     }
@@ -196,6 +211,13 @@ TEST_F(BlockReasonTest, TitleTakesOffEveryEqualEntryOnlyAndAddsEvenWhenAlreadyAl
     EXPECT_EQ(main.State().colTitleAllow, (Lines{"Pop", "Pop"}));
     EXPECT_EQ(sim.files.Peek("C:\\Hushwing\\titlefilter.dat"),
               FormatFilterListFile({"^Pop$", "pop", "Pop "}));
+
+    // Undone, every entry taken is back in its own place.
+    main.State().colTitleFilter = {"^Pop$", "Pop", "pop", "Pop", "Pop "};
+    sim.files.SetUnwritable("C:\\Hushwing\\titleallow.dat", true);
+    Show("TITLE", "Pop", "", {"chkAllowPopup", "cmdOk"});
+    EXPECT_EQ(main.State().colTitleFilter, (Lines{"^Pop$", "Pop", "pop", "Pop", "Pop "}));
+    EXPECT_EQ(main.State().colTitleAllow, (Lines{"Pop", "Pop"}));
 }
 
 TEST_F(BlockReasonTest, AnAddressWithoutADomainAddsNoEntryAndSaysSo) {

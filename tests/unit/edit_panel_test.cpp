@@ -315,8 +315,6 @@ struct UnsavedCase {
 
 TEST_F(EditPanelTest, AFailedWriteIsReportedInPlaceOfTheUpdateAndNeverLosesTheEntry) {
     const UnsavedCase cases[] = {
-        // A move whose receiving file fails leaves the file it came from alone.
-        {false, "Win", "titlefilter.dat", {"Win"}, {}, {}, {}, {"Win"}},
         // A move whose left file fails: the entry stands in both files.
         {false, "Win", "titleallow.dat", {"Win"}, {}, {"titlefilter.dat"}, {"Win"}, {"Win"}},
         // A replacement in place.
@@ -347,6 +345,56 @@ TEST_F(EditPanelTest, AFailedWriteIsReportedInPlaceOfTheUpdateAndNeverLosesTheEn
         EXPECT_EQ(Shown(), "frmTitleList");
         EXPECT_EQ(TextsOf("lvTitlesAllowed"), c.titleAllow);
         EXPECT_EQ(form["labStatsBlockedTitles"].Caption(), std::to_string(c.titleFilter.size()));
+    }
+}
+
+struct UndoneMoveCase {
+    const char* option;  // nullptr: the option the entry opened under
+    const char* text;
+    bool allow;
+    FilterListId target;
+};
+
+// An edit that also moves the entry is undone whole when the receiving file refuses: the entry
+// as it was, in its own place, so a later write of its list keeps it.
+TEST_F(EditPanelTest, AMoveWhoseReceivingFileIsRefusedPutsTheOriginalEntryBack) {
+    const UndoneMoveCase cases[] = {
+        {nullptr, "Win", false, FilterListId::TitleFilter},
+        {nullptr, "Won", false, FilterListId::TitleFilter},
+        {"optEditURLCustom", "win.example", true, FilterListId::URLAllow},
+    };
+    for (const UndoneMoveCase& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " to " + std::string(ListName(c.target)));
+        sim.files = SimFileSystem();
+        for (FilterListId id : kFilterListIds) {
+            ListOf(state, id) = {"z"};
+        }
+        state.colTitleAllow = {"Alpha", "Win", "Zed"};
+        sim.files.SetUnwritable(Path(ListFileName(c.target)), true);
+        ShowBlockedCounts(form, state);
+        Open(FilterListId::TitleAllow, 1);
+        if (c.option != nullptr) {
+            sim::Click(form, c.option);
+        }
+        sim::Type(form, activeTextBox->Name(), c.text);
+        Tick(c.allow);
+        messages.clear();
+
+        sim::Click(form, "cmdEditSave");
+
+        EXPECT_EQ(messages, Texts{ListNotSavedMessage(ListFileName(c.target))});
+        EXPECT_EQ(state.colTitleAllow, (FilterList{"Alpha", "Win", "Zed"}));
+        EXPECT_EQ(ListOf(state, c.target), FilterList{"z"});
+        EXPECT_TRUE(sim.files.Replaced().empty());
+        EXPECT_EQ(Shown(), "frmTitleList");
+        EXPECT_EQ(TextsOf("lvTitlesAllowed"), (Texts{"Alpha", "Win", "Zed"}));
+        EXPECT_EQ(TextsOf(ViewOf(c.target)), Texts{"z"});
+        EXPECT_EQ(form["labStatsBlockedTitles"].Caption(), "1");
+        EXPECT_EQ(form["labStatsBlockedURLs"].Caption(), "1");
+
+        Select("lvTitlesAllowed", 0);
+        sim::Click(form, "cmdDeleteAllowedTitle");
+        EXPECT_EQ(FileList("titleallow.dat"), (FilterList{"Win", "Zed"}));
     }
 }
 

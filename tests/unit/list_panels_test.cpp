@@ -51,26 +51,27 @@ struct MoveCase {
     FilterListId to;
     const char* fromView;
     const char* toView;
-    const char* fromButton;  // a button of each side
-    const char* toButton;
+    const char* fromButton;  // the Delete of the side the entry leaves
+    const char* toButton;    // a button of the receiving side
     const char* countLabel;
-    const char* count;
+    const char* count;  // after moving the only entry
+};
+
+const MoveCase kMoves[] = {
+    {"cmdAllowTitle", FilterListId::TitleFilter, FilterListId::TitleAllow, "lvTitlesBlocked",
+     "lvTitlesAllowed", "cmdDeleteBlockedTitle", "cmdEditAllowedTitle", "labStatsBlockedTitles",
+     "0"},
+    {"labcmdBlockTitle", FilterListId::TitleAllow, FilterListId::TitleFilter, "lvTitlesAllowed",
+     "lvTitlesBlocked", "cmdDeleteAllowedTitle", "cmdDeleteBlockedTitle", "labStatsBlockedTitles",
+     "1"},
+    {"cmdAllow", FilterListId::URLFilter, FilterListId::URLAllow, "lvURLsBlocked", "lvURLsAllowed",
+     "cmdDeleteBlocked", "cmdEditAllowed", "labStatsBlockedURLs", "0"},
+    {"labcmdBlock", FilterListId::URLAllow, FilterListId::URLFilter, "lvURLsAllowed",
+     "lvURLsBlocked", "cmdDeleteAllowed", "cmdDeleteBlocked", "labStatsBlockedURLs", "1"},
 };
 
 TEST_F(ListPanelsTest, MoveWritesTheReceivingFileFirstAndSwapsTheSidesButtons) {
-    const MoveCase cases[] = {
-        {"cmdAllowTitle", FilterListId::TitleFilter, FilterListId::TitleAllow, "lvTitlesBlocked",
-         "lvTitlesAllowed", "cmdDeleteBlockedTitle", "cmdEditAllowedTitle", "labStatsBlockedTitles",
-         "0"},
-        {"labcmdBlockTitle", FilterListId::TitleAllow, FilterListId::TitleFilter, "lvTitlesAllowed",
-         "lvTitlesBlocked", "cmdEditAllowedTitle", "cmdDeleteBlockedTitle", "labStatsBlockedTitles",
-         "1"},
-        {"cmdAllow", FilterListId::URLFilter, FilterListId::URLAllow, "lvURLsBlocked",
-         "lvURLsAllowed", "cmdDeleteBlocked", "cmdEditAllowed", "labStatsBlockedURLs", "0"},
-        {"labcmdBlock", FilterListId::URLAllow, FilterListId::URLFilter, "lvURLsAllowed",
-         "lvURLsBlocked", "cmdEditAllowed", "cmdDeleteBlocked", "labStatsBlockedURLs", "1"},
-    };
-    for (const MoveCase& c : cases) {
+    for (const MoveCase& c : kMoves) {
         SCOPED_TRACE(c.button);
         for (FilterListId id : kFilterListIds) {
             ListOf(state, id).clear();
@@ -116,6 +117,46 @@ TEST_F(ListPanelsTest, AMovedEntryTheTargetHoldsStandsTwiceAndTheMovedOneIsSelec
     EXPECT_TRUE(form["cmdAllowTitle"].Enabled());
 }
 
+// Were the entry moved in memory all the same, the next write of the list it left would drop it
+// from that file too, and it would be in neither.
+TEST_F(ListPanelsTest, AMoveWhoseReceivingFileIsRefusedIsUndoneSoALaterWriteKeepsTheEntry) {
+    for (const MoveCase& c : kMoves) {
+        SCOPED_TRACE(c.button);
+        sim.files = SimFileSystem();
+        for (FilterListId id : kFilterListIds) {
+            ListOf(state, id) = {"z"};
+        }
+        ListOf(state, c.from) = {"a", "b", "c"};
+        for (FilterListId id : kFilterListIds) {
+            sim.files.Put(Path(ListFileName(id)), FormatFilterListFile(ListOf(state, id)));
+        }
+        sim.files.SetUnwritable(Path(ListFileName(c.to)), true);
+        ShowBlockedCounts(form, state);
+        lists.FillTitleLists();
+        lists.FillURLLists();
+        Select(c.fromView, 1);
+        messages.clear();
+
+        sim::Click(form, c.button);
+
+        EXPECT_EQ(messages, (std::vector<std::string>{ListNotSavedMessage(ListFileName(c.to))}));
+        EXPECT_EQ(ListOf(state, c.from), (FilterList{"a", "b", "c"}));
+        EXPECT_EQ(ListOf(state, c.to), FilterList{"z"});
+        EXPECT_EQ(TextsOf(c.fromView), (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_EQ(form[c.fromView].Selected(), 1);
+        EXPECT_EQ(TextsOf(c.toView), std::vector<std::string>{"z"});
+        EXPECT_EQ(form["labStatsBlockedTitles"].Caption(),
+                  std::to_string(state.colTitleFilter.size()));
+        EXPECT_EQ(form["labStatsBlockedURLs"].Caption(), std::to_string(state.colURLFilter.size()));
+        EXPECT_TRUE(sim.files.Replaced().empty());
+
+        Select(c.fromView, 0);
+        sim::Click(form, c.fromButton);
+        EXPECT_EQ(FileList(ListFileName(c.from)), (FilterList{"b", "c"}));
+        EXPECT_EQ(FileList(ListFileName(c.to)), FilterList{"z"});
+    }
+}
+
 struct UnsavedCase {
     const char* button;
     const char* unwritable;
@@ -128,14 +169,6 @@ struct UnsavedCase {
 
 TEST_F(ListPanelsTest, AFailedWriteIsReportedKeepsTheEntryInAFileAndHoldsForThisRun) {
     const UnsavedCase cases[] = {
-        // The receiving file failed: the file the entry left is not touched.
-        {"cmdAllow",
-         "urlallow.dat",
-         {"a.com"},
-         {"b.com", "z.com"},
-         {},
-         {"a.com", "b.com"},
-         {"z.com"}},
         // The file it left failed: it stands in both files.
         {"cmdAllow",
          "urlfilter.dat",
@@ -144,13 +177,6 @@ TEST_F(ListPanelsTest, AFailedWriteIsReportedKeepsTheEntryInAFileAndHoldsForThis
          {"urlallow.dat"},
          {"a.com", "b.com"},
          {"b.com", "z.com"}},
-        {"labcmdBlock",
-         "urlfilter.dat",
-         {"a.com", "b.com", "z.com"},
-         {},
-         {},
-         {"a.com", "b.com"},
-         {"z.com"}},
         {"cmdDeleteBlocked",
          "urlfilter.dat",
          {"a.com"},

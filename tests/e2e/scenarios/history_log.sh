@@ -43,6 +43,10 @@ scenario_history_log_records_shows_allows_and_clears() {
     expect_eq "$(sed -n 2p "$(_hl_log)" | head -c 1)" '"' "start of the new line"
 
     # Newest first: the top row is the popup, so allowing it puts its title on the allowed list.
+    # The title matched within "Casino Win", so nothing leaves the blocked list and its file is
+    # not rewritten (a rewrite replaces the file, so its inode would change).
+    local blocked_inode
+    blocked_inode=$(stat -c %i "$(program_file titlefilter.dat)")
     click_control frmMainWin cmdHistoryLog
     wait_for 10 control_visible frmMainWin lvHistoryLog || fail "the Blocking Log panel did not show"
     _hl_dblclick_first_row
@@ -55,6 +59,8 @@ scenario_history_log_records_shows_allows_and_clears() {
     wait_for 10 _hl_file_has titleallow.dat '"Casino Win "' ||
         fail "the title is not on the allowed list: $(cat "$(program_file titleallow.dat)" 2>/dev/null)"
     expect_eq "$(cat "$(program_file urlallow.dat)" 2>/dev/null)" "$urlallow" "allowed URL list"
+    expect_eq "$(stat -c %i "$(program_file titlefilter.dat)")" "$blocked_inode" \
+        "titlefilter.dat's inode (rewritten?)"
 
     # Clear Log flushes, empties the file and the view, and says so.
     click_control frmMainWin cmdClearLog

@@ -153,7 +153,7 @@ scenario_a_list_that_cannot_be_saved_is_said_so_and_blocks_for_this_run() {
         --x 660 --y 780 --w 300 --h 200)
     wait_for 10 fb_was_closed "$popup" || fail "the unsaved entry did not block for this run"
 
-    # A move whose receiving file fails leaves the file the entry came from alone.
+    # A move whose receiving file fails is undone, and the file the entry came from left alone.
     click_control frmMainWin cmdURLList
     wait_for 10 control_visible frmMainWin lvURLsBlocked || fail "the URL List did not show"
     local row
@@ -162,9 +162,46 @@ scenario_a_list_that_cannot_be_saved_is_said_so_and_blocks_for_this_run() {
     _lp_click_item lvURLsBlocked "$row"
     click_control frmMainWin cmdAllow
     answer_message 'The list could not be saved to "urlallow.dat"'
-    expect_eq "$(hwctl items frmMainWin lvURLsAllowed)" $'b.example\tCONTAINS' "allowed URLs shown"
+    expect_eq "$(hwctl items frmMainWin lvURLsBlocked)" $'ads.example\tCONTAINS\nb.example\tCONTAINS' \
+        "blocked URLs shown"
+    expect_eq "$(hwctl items frmMainWin lvURLsAllowed)" "" "allowed URLs shown"
     expect_eq "$(_lp_entries urlfilter.dat)" b.example "urlfilter.dat after the move"
     expect_eq "$(_lp_entries urlallow.dat)" "" "urlallow.dat after the move"
+    expect_eq "$(ls -A "$(user_copy_file)")" "" "per-user copies"
+}
+
+# A move whose receiving file cannot be written is undone: the entry stays on the list it was to
+# leave, so a later write of that list keeps it. urlallow.dat and its per-user place both refuse,
+# while urlfilter.dat beside it takes its writes: the one file refuses by itself (read_only_file;
+# a read-only bind mount of the file would make the replace fail as busy, so the per-user place
+# would never be tried), and the per-user folder, which holds nothing yet, is read-only whole.
+scenario_a_move_whose_receiving_file_is_refused_is_undone_and_a_later_delete_keeps_the_entry() {
+    printf '"a.example|b.example"\r\n' >"$(program_file urlfilter.dat)"
+    printf '"z.example"\r\n' >"$(program_file urlallow.dat)"
+    mkdir -p "$(user_copy_file)"
+    read_only_file "$(program_file urlallow.dat)"
+    read_only "$(user_copy_file)"
+    _lp_quiet_start
+
+    click_control frmMainWin cmdURLList
+    wait_for 10 control_visible frmMainWin lvURLsBlocked || fail "the URL List did not show"
+    _lp_click_item lvURLsBlocked 1
+    click_control frmMainWin cmdAllow
+    answer_message 'The list could not be saved to "urlallow.dat"'
+    expect_eq "$(hwctl items frmMainWin lvURLsBlocked)" $'a.example\tCONTAINS\nb.example\tCONTAINS' \
+        "blocked URLs after the refused move"
+    expect_eq "$(hwctl items frmMainWin lvURLsAllowed)" $'z.example\tCONTAINS' \
+        "allowed URLs after the refused move"
+    expect_eq "$(control_text frmMainWin labStatsBlockedURLs)" 2 "blocked URL entries"
+    expect_eq "$(_lp_entries urlfilter.dat)" 'a.example|b.example' "urlfilter.dat after the move"
+
+    # The list the entry was to leave is written as it stands in the running program.
+    _lp_click_item lvURLsBlocked 0
+    click_control frmMainWin cmdDeleteBlocked
+    wait_for 10 _lp_file_is urlfilter.dat 'b.example' || fail "urlfilter.dat: $(_lp_entries urlfilter.dat)"
+    exit_hushwing
+    expect_eq "$(_lp_entries urlfilter.dat)" b.example "urlfilter.dat after Exit"
+    expect_eq "$(_lp_entries urlallow.dat)" z.example "urlallow.dat after Exit"
     expect_eq "$(ls -A "$(user_copy_file)")" "" "per-user copies"
 }
 
