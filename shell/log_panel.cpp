@@ -3,6 +3,7 @@
 #include "engine/history_record.h"
 #include "shell/block_reason.h"
 #include "shell/dialogs.h"
+#include "shell/list_panels.h"
 
 namespace hw {
 
@@ -59,6 +60,8 @@ void LogPanel::lvHistoryLog_DblClick() {
     dialog.Filter = (*fields)[history::kFilterField];
     dialog.Reason = (*fields)[history::kReason];
     dialog.ShowModal();
+    // An Allow may have taken the entry off a blocked list.
+    ShowBlockedCounts(form_, state_);
 }
 
 bool LogPanel::HandleEvent(ui::Control& control, ui::Event event) {

@@ -369,6 +369,25 @@ TEST_F(HistoryLogTest, DoubleClickOpensTheDetailsOfTheSelectedRecord) {
                                   {"d2", "New", "n.example.com/x", "ADULT", "casino"}}));
 }
 
+TEST_F(HistoryLogTest, AnAllowFromTheDetailsUpdatesTheBlockedCounts) {
+    sim.files.Put(kLog, history::FormatLogLine("d1|Old|o.example.com|TITLE|Title matched: Old") +
+                            history::FormatLogLine("d2|New|n.example.com|URL|example.com"));
+    main.Load();
+    main.State().colTitleFilter = {"Old", "Other"};
+    main.State().colURLFilter = {"example.com", "x.org", "y.org"};
+    sim::Click(main, "cmdHistoryLog");
+    sim.ui.OnModal("frmBlockReason", [](ui::Form& dialog) {
+        sim::Click(dialog, "chkAllowPopup");
+        sim::Click(dialog, "cmdOk");
+    });
+    for (int row : {0, 1}) {
+        sim::SelectItem(main, "lvHistoryLog", row);
+        sim::DblClick(main, "lvHistoryLog");
+    }
+    EXPECT_EQ(main["labStatsBlockedTitles"].Caption(), "1");
+    EXPECT_EQ(main["labStatsBlockedURLs"].Caption(), "2");
+}
+
 TEST_F(HistoryLogTest, ShutDownFlushesWhatIsPending) {
     main.Load();
     Block("last");
