@@ -40,8 +40,8 @@ class BlockingPoll {
     bool ShutDown() const;
     // How the tick goes on after a call into the browser.
     Reply After(const IBrowser& browser) const;
-    // The page search of the open Internet Explorer windows; adds the handles of the browsers it
-    // quit to condemned.
+    // The page search of the open Internet Explorer windows, known ones included; adds the
+    // handles of the browsers it quit to condemned.
     void SearchPages(Pages& pages, std::vector<std::string>& condemned);
     Reply ReadPage(IBrowser& browser, Pages& pages, Condemned& toClose);
 
