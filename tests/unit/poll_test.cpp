@@ -300,7 +300,8 @@ TEST_F(PollTest, AHungBrowserIsCalledAgainAfterTenSecondsThenTwiceAsLongUntilItA
     EXPECT_EQ(ticksToNextCall(), 80);
     // It answered: read at every tick, and the next silence waits ten seconds again.
     EXPECT_EQ(ticksToNextCall(), 1);
-    EXPECT_EQ(browser->calls.size(), 1u + 2 + 3 + 3);
+    // Three unanswered window reads, then window, address and page at each of two ticks.
+    EXPECT_EQ(browser->calls.size(), 3u + 3 + 3);
     browser->hung = true;
     EXPECT_EQ(ticksToNextCall(), 1);
     EXPECT_EQ(ticksToNextCall(), 20);
@@ -324,10 +325,15 @@ TEST(BrowserBackOffTest, TenSecondsDoublingUpToTheLongestWait) {
 // The session ends while COM waits on the shell's listing or on a browser: its wait loop runs the
 // WM_ENDSESSION that unloads the program. The tick then stops, touching nothing after it.
 TEST(PollShutDownTest, AShutDownDuringACallEndsTheTickWithNothingDoneAfterIt) {
-    const std::optional<Call> cases[] = {std::nullopt,   Call::Window,       Call::LocationUrl,
-                                         Call::BodyHtml, Call::LocationName, Call::Quit};
-    for (const std::optional<Call>& during : cases) {
-        SCOPED_TRACE(during ? static_cast<int>(*during) : -1);
+    struct Case {
+        const char* name;
+        std::optional<Call> during;  // none: the shell's listing
+    };
+    const Case cases[] = {{"listing", std::nullopt},      {"window", Call::Window},
+                          {"address", Call::LocationUrl}, {"page", Call::BodyHtml},
+                          {"title", Call::LocationName},  {"quit", Call::Quit}};
+    for (const auto& [name, during] : cases) {
+        SCOPED_TRACE(name);
         PollProgram run;
         ProgramState& state = run.main.State();
         state.colAdultFilter = {"poker"};
