@@ -19,16 +19,29 @@ void Prune(std::vector<std::string>& list, const std::vector<std::string>& liste
     std::erase_if(list, [&](const std::string& h) { return !Contains(listedHandles, h); });
 }
 
-// Switches Timer1 off for the tick and on again on every way out of it.
+// Exist from start-up to shut-down only.
+bool ListsReleased(const ProgramState& state) {
+    return !state.colKnownWindows || !state.colKilledWindows;
+}
+
+// Switches Timer1 off for the tick and on again on every way out of it, unless the program
+// shut down meanwhile.
 class TimerPause {
   public:
-    explicit TimerPause(IMainView& view) : view_(view) { view_.SetPollEnabled(false); }
-    ~TimerPause() { view_.SetPollEnabled(true); }
+    TimerPause(IMainView& view, const ProgramState& state) : view_(view), state_(state) {
+        view_.SetPollEnabled(false);
+    }
+    ~TimerPause() {
+        if (!ListsReleased(state_)) {
+            view_.SetPollEnabled(true);
+        }
+    }
     TimerPause(const TimerPause&) = delete;
     TimerPause& operator=(const TimerPause&) = delete;
 
   private:
     IMainView& view_;
+    const ProgramState& state_;
 };
 
 // Holds the flag up for the tick, and lowers it on every way out.
@@ -46,28 +59,40 @@ class TickFlag {
 }  // namespace
 
 BlockingPoll::BlockingPoll(ProgramState& state, IDesktop& desktop, IBrowserAutomation& browsers,
-                           HistoryLog& log, Notifier& notifier, IMainView& view)
+                           const IClock& clock, HistoryLog& log, Notifier& notifier,
+                           IMainView& view)
     : state_(state),
       desktop_(desktop),
       browsers_(browsers),
+      clock_(clock),
       log_(log),
       notifier_(notifier),
       view_(view) {}
 
 void BlockingPoll::Timer1_Timer() {
-    if (ticking_ || !state_.blnBlockingEnabled || !state_.colKnownWindows ||
-        !state_.colKilledWindows) {
+    if (ticking_ || !state_.blnBlockingEnabled || ShutDown()) {
         return;
     }
     // While COM waits on a browser it runs some of our messages: Timer1 may already be queued, or
     // another handler may switch it on again, and a second tick would log and close twice.
     TickFlag ticking(ticking_);
-    TimerPause pause(view_);
+    TimerPause pause(view_, state_);
     try {
         PollOnce();
     } catch (const std::exception&) {
         // A failure ends this tick quietly; the next one starts afresh.
     }
+}
+
+bool BlockingPoll::ShutDown() const {
+    return ListsReleased(state_);
+}
+
+BlockingPoll::Reply BlockingPoll::After(const IBrowser& browser) const {
+    if (ShutDown()) {
+        return Reply::ShutDown;
+    }
+    return browser.Unanswered() ? Reply::Unanswered : Reply::Answered;
 }
 
 void BlockingPoll::PollOnce() {
@@ -76,43 +101,20 @@ void BlockingPoll::PollOnce() {
                                   view_.OptionOn(OptionWord::AdultFilter),
                                   view_.OptionOn(OptionWord::AllowDatabaseURL),
                                   view_.OptionOn(OptionWord::AllowDatabaseTitle)};
-    std::vector<std::string>& colKnownWindows = *state_.colKnownWindows;
-    std::vector<std::string>& colKilledWindows = *state_.colKilledWindows;
-    WindowLists& windowLists = state_.windowLists;
-
-    // Page search of the open Internet Explorer windows, known ones included. A browser it
-    // condemns is done with for this tick: it may still be listed while it quits, and testing it
-    // again would log, notify and count the one popup twice.
-    std::map<WindowHandle, std::string> pages;
+    Pages pages;
     std::vector<std::string> condemnedByPage;
     if (options.adult) {
-        auto browsers = browsers_.OpenBrowsers();
-        std::vector<std::pair<std::string, IBrowser*>> toClose;
-        for (auto& browser : browsers) {
-            const auto window = browser->Window();
-            if (!window || Contains(colKilledWindows, WindowHandleText(*window))) {
-                continue;
-            }
-            const auto url = browser->LocationUrl();
-            if (!url || !HasWebScheme(*url)) {
-                continue;
-            }
-            const auto html = browser->BodyHtml();
-            if (!html) {
-                continue;
-            }
-            std::string& page = pages[*window] = PageText(*html);
-            if (auto keyword = FindSurroundedKeyword(page, state_.colAdultFilter)) {
-                log_.AddToLog(browser->LocationName().value_or(""), *url, "ADULT", *keyword);
-                toClose.emplace_back(WindowHandleText(*window), browser.get());
-            }
-        }
-        for (auto& [handle, browser] : toClose) {
-            DoKill(handle, true, browser);
-            condemnedByPage.push_back(handle);
+        SearchPages(pages, condemnedByPage);
+        // Checked once the browsers are released: a release is a call too.
+        if (ShutDown()) {
+            return;
         }
     }
 
+    // From here on no call lets messages run, so the lists stay while they are used.
+    std::vector<std::string>& colKnownWindows = *state_.colKnownWindows;
+    std::vector<std::string>& colKilledWindows = *state_.colKilledWindows;
+    WindowLists& windowLists = state_.windowLists;
     ListBrowserWindows(desktop_, windowLists.lstWindows, desktop_.DesktopWindow());
     std::vector<std::string> listed;
     listed.reserve(windowLists.lstWindows.size());
@@ -157,6 +159,88 @@ void BlockingPoll::PollOnce() {
         }
         DoKill(handle, verdict.found);
     }
+}
+
+// A browser the search condemns is done with for this tick: it may still be listed while it
+// quits, and testing it again would log, notify and count the one popup twice. While COM waits on
+// a browser it runs some of our messages, the shut-down among them: after every call the search
+// stops if that ran.
+void BlockingPoll::SearchPages(Pages& pages, std::vector<std::string>& condemned) {
+    auto browsers = browsers_.OpenBrowsers();
+    if (ShutDown()) {
+        return;
+    }
+    std::vector<BrowserId> listed;
+    listed.reserve(browsers.size());
+    for (const auto& browser : browsers) {
+        listed.push_back(browser->Id());
+    }
+    backOff_.KeepOnly(listed);
+    const std::int64_t now = clock_.SteadyMs();
+    Condemned toClose;
+    for (auto& browser : browsers) {
+        if (backOff_.Waiting(browser->Id(), now)) {
+            continue;
+        }
+        const Reply reply = ReadPage(*browser, pages, toClose);
+        if (reply == Reply::ShutDown) {
+            return;
+        }
+        if (reply == Reply::Unanswered) {
+            // It has held the user-interface thread for the call limit once this tick: the
+            // rest of the search waits for the next one.
+            backOff_.Unanswered(browser->Id(), clock_.SteadyMs());
+            break;
+        }
+        backOff_.Answered(browser->Id());
+    }
+    for (auto& [handle, browser] : toClose) {
+        DoKill(handle, true, browser);
+        if (ShutDown()) {
+            return;
+        }
+        if (browser->Unanswered()) {
+            backOff_.Unanswered(browser->Id(), clock_.SteadyMs());
+        }
+        condemned.push_back(handle);
+    }
+}
+
+// A browser that answers with no window, no web address or no readable page is skipped.
+BlockingPoll::Reply BlockingPoll::ReadPage(IBrowser& browser, Pages& pages, Condemned& toClose) {
+    const auto window = browser.Window();
+    if (const Reply reply = After(browser); reply != Reply::Answered) {
+        return reply;
+    }
+    if (!window || Contains(*state_.colKilledWindows, WindowHandleText(*window))) {
+        return Reply::Answered;
+    }
+    const auto url = browser.LocationUrl();
+    if (const Reply reply = After(browser); reply != Reply::Answered) {
+        return reply;
+    }
+    if (!url || !HasWebScheme(*url)) {
+        return Reply::Answered;
+    }
+    const auto html = browser.BodyHtml();
+    if (const Reply reply = After(browser); reply != Reply::Answered) {
+        return reply;
+    }
+    if (!html) {
+        return Reply::Answered;
+    }
+    const std::string& page = pages[*window] = PageText(*html);
+    const auto keyword = FindSurroundedKeyword(page, state_.colAdultFilter);
+    if (!keyword) {
+        return Reply::Answered;
+    }
+    const auto title = browser.LocationName();
+    if (const Reply reply = After(browser); reply != Reply::Answered) {
+        return reply;
+    }
+    log_.AddToLog(title.value_or(""), *url, "ADULT", *keyword);
+    toClose.emplace_back(WindowHandleText(*window), &browser);
+    return Reply::Answered;
 }
 
 void BlockingPoll::DoKill(const std::string& strHWND, bool bKill, IBrowser* objBrowser) {

@@ -33,7 +33,7 @@ frmMainWin::frmMainWin(Platform& platform)
       lists_(state_, platform.files, platform.system, platform.locale, *this),
       log_(state_, platform.files, platform.system, platform.clock, *this),
       notifier_(platform.sound, platform.services, platform.system, *this),
-      poll_(state_, platform.desktop, platform.browsers, log_, notifier_, *this),
+      poll_(state_, platform.desktop, platform.browsers, platform.clock, log_, notifier_, *this),
       bossKey_(state_.engine, state_.windowLists, platform.desktop),
       hotKeys_(state_, platform.hotKeys, platform.desktop, lists_, log_, poll_, bossKey_, *this),
       lock_(*this, state_, platform),

@@ -16,6 +16,7 @@ struct SimPlatform {
         // something else skip the wizard and close the tip with Ok, as a user may.
         ui.OnModal("frmWelcome", [](ui::Form& wizard) { Click(wizard, "cmdCancel"); });
         ui.OnModal("frmTip", [](ui::Form& tip) { Click(tip, "cmdOk"); });
+        clock.steady = [this] { return static_cast<std::int64_t>(ui.Now()); };
     }
 
     SimUiHost ui;

@@ -67,18 +67,35 @@ bool SimSound::PlayWave(const std::string& path, unsigned flags) {
     return true;
 }
 
+bool SimBrowser::Answers(Call call) {
+    calls.push_back(call);
+    if (whileCalled) {
+        whileCalled(call);
+    }
+    unanswered_ = hung;
+    return !hung;
+}
+
+std::optional<WindowHandle> SimBrowser::Window() {
+    return Answers(Call::Window) ? window : std::nullopt;
+}
+
+std::optional<std::string> SimBrowser::LocationUrl() {
+    return Answers(Call::LocationUrl) ? url : std::nullopt;
+}
+
+std::optional<std::string> SimBrowser::LocationName() {
+    return Answers(Call::LocationName) ? name : std::nullopt;
+}
+
 std::optional<std::string> SimBrowser::BodyHtml() {
-    if (whileReading) {
-        whileReading();
-    }
-    if (cancelledReads > 0) {
-        --cancelledReads;
-        return std::nullopt;
-    }
-    return html;
+    return Answers(Call::BodyHtml) ? html : std::nullopt;
 }
 
 bool SimBrowser::Quit() {
+    if (!Answers(Call::Quit)) {
+        return false;
+    }
     quit = true;
     return true;
 }
@@ -88,11 +105,13 @@ namespace {
 class BrowserRef : public IBrowser {
   public:
     explicit BrowserRef(std::shared_ptr<SimBrowser> browser) : browser_(std::move(browser)) {}
+    BrowserId Id() const override { return browser_->Id(); }
     std::optional<WindowHandle> Window() override { return browser_->Window(); }
     std::optional<std::string> LocationUrl() override { return browser_->LocationUrl(); }
     std::optional<std::string> LocationName() override { return browser_->LocationName(); }
     std::optional<std::string> BodyHtml() override { return browser_->BodyHtml(); }
     bool Quit() override { return browser_->Quit(); }
+    bool Unanswered() const override { return browser_->Unanswered(); }
 
   private:
     std::shared_ptr<SimBrowser> browser_;
@@ -100,6 +119,9 @@ class BrowserRef : public IBrowser {
 }  // namespace
 
 std::vector<std::unique_ptr<IBrowser>> SimBrowserAutomation::OpenBrowsers() {
+    if (whileListing) {
+        whileListing();
+    }
     std::vector<std::unique_ptr<IBrowser>> open;
     for (const auto& browser : browsers) {
         if (!browser->quit) {

@@ -68,20 +68,30 @@ class SimSound : public ISound {
 
 class SimBrowser : public IBrowser {
   public:
+    enum class Call { Window, LocationUrl, LocationName, BodyHtml, Quit };
     std::optional<WindowHandle> window;
     std::optional<std::string> url;
     std::optional<std::string> name;
     std::optional<std::string> html;
     bool quit = false;
-    // Page reads to come that the browser leaves unanswered until the call is cancelled.
-    int cancelledReads = 0;
-    // Runs inside each page read, as COM's wait loop runs the caller's messages during a call.
-    std::function<void()> whileReading;
-    std::optional<WindowHandle> Window() override { return window; }
-    std::optional<std::string> LocationUrl() override { return url; }
-    std::optional<std::string> LocationName() override { return name; }
+    // A hung browser: every call waits until the call limit cancels it, and fails.
+    bool hung = false;
+    // Every call made, answered or not, in order.
+    std::vector<Call> calls;
+    // Runs inside each call, as COM's wait loop runs the caller's messages during one.
+    std::function<void(Call)> whileCalled;
+    BrowserId Id() const override { return reinterpret_cast<BrowserId>(this); }
+    std::optional<WindowHandle> Window() override;
+    std::optional<std::string> LocationUrl() override;
+    std::optional<std::string> LocationName() override;
     std::optional<std::string> BodyHtml() override;
     bool Quit() override;
+    bool Unanswered() const override { return unanswered_; }
+
+  private:
+    // Makes the call; true when the browser answers it.
+    bool Answers(Call call);
+    bool unanswered_ = false;
 };
 
 class SimBrowserAutomation : public IBrowserAutomation {
@@ -89,6 +99,8 @@ class SimBrowserAutomation : public IBrowserAutomation {
     std::vector<std::unique_ptr<IBrowser>> OpenBrowsers() override;
     // The browsers the collection offers; quit ones drop out.
     std::vector<std::shared_ptr<SimBrowser>> browsers;
+    // Runs inside each listing, as COM's wait loop runs the caller's messages during a call.
+    std::function<void()> whileListing;
 };
 
 class SimServices : public IServices {
@@ -168,8 +180,11 @@ class SimClock : public IClock {
   public:
     std::string NowGeneralDate() const override { return now; }
     double SecondsSinceMidnight() const override { return seconds; }
+    std::int64_t SteadyMs() const override { return steady(); }
     std::string now = "12/12/2026 6:13:54 PM";
     double seconds = 66834.0;
+    // SimPlatform makes it follow the simulated user interface's clock.
+    std::function<std::int64_t()> steady = [] { return std::int64_t{0}; };
 };
 
 // The program's own generator, the same one the Win32 build uses.

@@ -6,8 +6,10 @@
 #include <mshtml.h>
 #include <oleauto.h>
 
+#include <map>
 #include <utility>
 
+#include "platform/call_limit.h"
 #include "platform/win32/com_ptr.h"
 
 namespace hw {
@@ -49,13 +51,10 @@ std::optional<std::string> ToAnsi(BSTR text) {
     return ansi;
 }
 
-template <typename Getter>
-std::optional<std::string> ReadText(Getter get) {
-    ScopedBstr text;
-    if (FAILED(get(text.Out()))) {
-        return std::nullopt;
-    }
-    return ToAnsi(text.Get());
+// The browser never answered: the call limit cancelled the call, or the filter gave up on a
+// browser that refused it or stayed busy.
+bool NotAnswered(HRESULT result) {
+    return result == RPC_E_CALL_CANCELED || result == RPC_E_CALL_REJECTED;
 }
 
 // COM asks the message filter only when a message arrives while a call waits: a thread timer
@@ -76,49 +75,105 @@ class CallPulse {
     UINT_PTR timer_;
 };
 
+}  // namespace
+
+// One browser's interfaces, kept from listing to listing while it stays in the collection: asking
+// a browser for an interface, and releasing the last one, are calls into it that a hung browser
+// does not answer. Its proxy keeps its address meanwhile, and that address is its id.
+struct Win32BrowserAutomation::Proxy {
+    ComPtr<IUnknown> identity;
+    ComPtr<IDispatch> item;
+    // Asked for at the first call into the browser, not at the listing.
+    ComPtr<IWebBrowser2> browser;
+};
+
+namespace {
+
 class Win32Browser final : public IBrowser {
   public:
-    Win32Browser(ComPtr<IWebBrowser2> browser, std::shared_ptr<CallPulse> pulse)
-        : browser_(std::move(browser)), pulse_(std::move(pulse)) {}
+    using Proxy = Win32BrowserAutomation::Proxy;
+    Win32Browser(std::shared_ptr<Proxy> proxy, std::shared_ptr<CallPulse> pulse)
+        : proxy_(std::move(proxy)), pulse_(std::move(pulse)) {}
+
+    BrowserId Id() const override { return reinterpret_cast<BrowserId>(proxy_->identity.Get()); }
 
     std::optional<WindowHandle> Window() override {
+        IWebBrowser2* browser = Start();
         SHANDLE_PTR window = 0;
-        if (FAILED(browser_->get_HWND(&window))) {
+        if (browser == nullptr || !Ok(browser->get_HWND(&window))) {
             return std::nullopt;
         }
         return static_cast<WindowHandle>(window);
     }
 
     std::optional<std::string> LocationUrl() override {
-        return ReadText([&](BSTR* out) { return browser_->get_LocationURL(out); });
+        IWebBrowser2* browser = Start();
+        return Read(browser, [&](BSTR* out) { return browser->get_LocationURL(out); });
     }
 
     std::optional<std::string> LocationName() override {
-        return ReadText([&](BSTR* out) { return browser_->get_LocationName(out); });
+        IWebBrowser2* browser = Start();
+        return Read(browser, [&](BSTR* out) { return browser->get_LocationName(out); });
     }
 
     std::optional<std::string> BodyHtml() override {
+        IWebBrowser2* browser = Start();
         ComPtr<IDispatch> document;
-        if (FAILED(browser_->get_Document(document.Out())) || !document) {
+        if (browser == nullptr || !Ok(browser->get_Document(document.Out())) || !document) {
             return std::nullopt;
         }
         // Folders and other non-HTML documents fail here.
-        auto html = QueryAs<IHTMLDocument2>(document.Get(), IID_IHTMLDocument2);
-        if (!html) {
+        ComPtr<IHTMLDocument2> html;
+        if (!Ok(document->QueryInterface(IID_IHTMLDocument2,
+                                         reinterpret_cast<void**>(html.Out()))) ||
+            !html) {
             return std::nullopt;
         }
         ComPtr<IHTMLElement> body;
-        if (FAILED(html->get_body(body.Out())) || !body) {
+        if (!Ok(html->get_body(body.Out())) || !body) {
             return std::nullopt;
         }
-        return ReadText([&](BSTR* out) { return body->get_outerHTML(out); });
+        return Read(body.Get(), [&](BSTR* out) { return body->get_outerHTML(out); });
     }
 
-    bool Quit() override { return SUCCEEDED(browser_->Quit()); }
+    bool Quit() override {
+        IWebBrowser2* browser = Start();
+        return browser != nullptr && Ok(browser->Quit());
+    }
+
+    bool Unanswered() const override { return unanswered_; }
 
   private:
-    ComPtr<IWebBrowser2> browser_;
+    // Begins a call: the browser's interface, or null when it has none or did not answer.
+    IWebBrowser2* Start() {
+        unanswered_ = false;
+        if (!proxy_->browser &&
+            !Ok(proxy_->item->QueryInterface(IID_IWebBrowser2,
+                                             reinterpret_cast<void**>(proxy_->browser.Out())))) {
+            proxy_->browser.Reset();
+        }
+        return proxy_->browser.Get();
+    }
+
+    bool Ok(HRESULT result) {
+        if (NotAnswered(result)) {
+            unanswered_ = true;
+        }
+        return SUCCEEDED(result);
+    }
+
+    template <typename Getter>
+    std::optional<std::string> Read(const void* from, Getter get) {
+        ScopedBstr text;
+        if (from == nullptr || !Ok(get(text.Out()))) {
+            return std::nullopt;
+        }
+        return ToAnsi(text.Get());
+    }
+
+    std::shared_ptr<Proxy> proxy_;
     std::shared_ptr<CallPulse> pulse_;
+    bool unanswered_ = false;
 };
 
 }  // namespace
@@ -147,24 +202,27 @@ class ComCallLimit::Filter final : private IMessageFilter {
     DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) override {
         return SERVERCALL_ISHANDLED;
     }
-    // A busy browser is asked again until the limit; one that refused the call is not.
     DWORD STDMETHODCALLTYPE RetryRejectedCall(HTASK, DWORD tickCount, DWORD rejectType) override {
-        constexpr DWORD kRetryAfterMs = 100;
-        constexpr DWORD kCancel = static_cast<DWORD>(-1);
-        return rejectType == SERVERCALL_RETRYLATER && tickCount + kRetryAfterMs < kLimitMs
-                   ? kRetryAfterMs
-                   : kCancel;
+        const CallAnswer answer =
+            AnswerWaitingCall(rejectType == SERVERCALL_RETRYLATER ? WaitingCall::CalleeBusy
+                                                                  : WaitingCall::CalleeRefused,
+                              tickCount);
+        // -1 ends the call with RPC_E_CALL_REJECTED.
+        return answer.cancel ? static_cast<DWORD>(-1) : answer.retryMs;
     }
     DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD tickCount, DWORD) override {
-        return tickCount >= kLimitMs ? PENDINGMSG_CANCELCALL : PENDINGMSG_WAITDEFPROCESS;
+        return AnswerWaitingCall(WaitingCall::MessageArrived, tickCount).cancel
+                   ? PENDINGMSG_CANCELCALL
+                   : PENDINGMSG_WAITDEFPROCESS;
     }
 
     IMessageFilter* previous = nullptr;
 };
 
 ComCallLimit::ComCallLimit(const ComInit& com) : filter_(std::make_unique<Filter>()) {
+    // Failure is S_FALSE, which SUCCEEDED would take for success.
     registered_ =
-        com.Ok() && SUCCEEDED(CoRegisterMessageFilter(filter_->Interface(), &filter_->previous));
+        com.Ok() && CoRegisterMessageFilter(filter_->Interface(), &filter_->previous) == S_OK;
 }
 
 ComCallLimit::~ComCallLimit() {
@@ -188,41 +246,62 @@ ComInit::~ComInit() {
     }
 }
 
+Win32BrowserAutomation::Win32BrowserAutomation() = default;
+Win32BrowserAutomation::~Win32BrowserAutomation() {
+    // Releasing a browser's last interface is a call into it too, bounded only while the pulse
+    // beats: the message loop has ended by now.
+    const CallPulse pulse;
+    listed_.clear();
+}
+
 std::vector<std::unique_ptr<IBrowser>> Win32BrowserAutomation::OpenBrowsers() {
     std::vector<std::unique_ptr<IBrowser>> browsers;
+    std::map<BrowserId, std::shared_ptr<Proxy>> listed;
     // Beats while the collection or any of its browsers may still be called.
     const auto pulse = std::make_shared<CallPulse>();
     ComPtr<IShellWindows> windows;
-    if (FAILED(CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_ALL, IID_IShellWindows,
-                                reinterpret_cast<void**>(windows.Out()))) ||
-        !windows) {
-        return browsers;
-    }
     long count = 0;
-    // Wine answers E_NOTIMPL here: that is a collection with nothing in it.
-    if (FAILED(windows->get_Count(&count)) || count <= 0) {
-        return browsers;
+    // Wine answers E_NOTIMPL for the count: that is a collection with nothing in it.
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_ALL, IID_IShellWindows,
+                                   reinterpret_cast<void**>(windows.Out()))) &&
+        windows && SUCCEEDED(windows->get_Count(&count))) {
+        for (long i = 0; i < count; ++i) {
+            VARIANT index;
+            VariantInit(&index);
+            index.vt = VT_I4;
+            index.lVal = i;
+            ComPtr<IDispatch> item;
+            const HRESULT got = windows->Item(index, item.Out());
+            // The shell did not answer in time, or refused: each further item would cost the
+            // limit again.
+            if (NotAnswered(got)) {
+                break;
+            }
+            // S_FALSE with no object for a window that closed meanwhile.
+            if (got != S_OK || !item) {
+                continue;
+            }
+            // A proxy answers for its identity itself, without calling the browser.
+            auto identity = QueryAs<IUnknown>(item.Get(), IID_IUnknown);
+            if (!identity) {
+                continue;
+            }
+            const auto id = reinterpret_cast<BrowserId>(identity.Get());
+            std::shared_ptr<Proxy>& proxy = listed[id];
+            if (proxy) {
+                continue;
+            }
+            const auto kept = listed_.find(id);
+            if (kept != listed_.end()) {
+                proxy = kept->second;
+            } else {
+                proxy = std::make_shared<Proxy>(std::move(identity), std::move(item));
+            }
+            browsers.push_back(std::make_unique<Win32Browser>(proxy, pulse));
+        }
     }
-    for (long i = 0; i < count; ++i) {
-        VARIANT index;
-        VariantInit(&index);
-        index.vt = VT_I4;
-        index.lVal = i;
-        ComPtr<IDispatch> item;
-        const HRESULT got = windows->Item(index, item.Out());
-        // The shell did not answer in time: each further item would cost the limit again.
-        if (got == RPC_E_CALL_CANCELED) {
-            break;
-        }
-        // S_FALSE with no object for a window that closed meanwhile.
-        if (got != S_OK || !item) {
-            continue;
-        }
-        auto browser = QueryAs<IWebBrowser2>(item.Get(), IID_IWebBrowser2);
-        if (browser) {
-            browsers.push_back(std::make_unique<Win32Browser>(std::move(browser), pulse));
-        }
-    }
+    // Only now are the browsers that left the collection released.
+    listed_ = std::move(listed);
     return browsers;
 }
 

@@ -42,4 +42,8 @@ double Win32Clock::SecondsSinceMidnight() const {
     return now.wHour * 3600.0 + now.wMinute * 60.0 + now.wSecond + now.wMilliseconds / 1000.0;
 }
 
+std::int64_t Win32Clock::SteadyMs() const {
+    return static_cast<std::int64_t>(GetTickCount64());
+}
+
 }  // namespace hw

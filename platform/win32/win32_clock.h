@@ -8,6 +8,7 @@ class Win32Clock final : public IClock {
   public:
     std::string NowGeneralDate() const override;
     double SecondsSinceMidnight() const override;
+    std::int64_t SteadyMs() const override;
 };
 
 }  // namespace hw

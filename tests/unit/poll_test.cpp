@@ -3,16 +3,19 @@
 #include <random>
 
 #include "engine/block_decision.h"
+#include "engine/browser_backoff.h"
 #include "platform/sim/sim_platform.h"
 #include "shell/main_win.h"
 
 namespace hw {
 namespace {
 
-// A poll fixture: the program started with every option off, so each test switches on only what
-// it needs, and one tick already run so the windows opened before start are known.
-struct PollTest : ::testing::Test {
-    PollTest() {
+using Call = sim::SimBrowser::Call;
+
+// The program started with every option off, so each test switches on only what it needs, and
+// one tick already run so the windows opened before start are known.
+struct PollProgram {
+    PollProgram() {
         for (const char* key : {"Dynamic", "DatabaseTitle", "DatabaseURL", "Messenger"}) {
             sim.settings.Save("Hushwing", "Blocking", key, "false");
         }
@@ -65,6 +68,8 @@ struct PollTest : ::testing::Test {
     frmMainWin main{sim.platform};
     WindowHandle existing = 0;
 };
+
+struct PollTest : ::testing::Test, PollProgram {};
 
 TEST_F(PollTest, FirstTickAdoptsEveryWindowAndTestsNothing) {
     sim::SimPlatform s;
@@ -226,8 +231,8 @@ TEST_F(PollTest, ATickArrivingWhileAPageIsReadDoesNothing) {
     // The timer's message, run by COM's wait loop while the page is read.
     int reads = 0;
     bool pollOffInside = false;
-    browser->whileReading = [&] {
-        if (++reads == 1) {  // once: the old code would nest without end
+    browser->whileCalled = [&](Call call) {
+        if (call == Call::BodyHtml && ++reads == 1) {  // once: the old code would nest without end
             main.Poll().Timer1_Timer();
             pollOffInside = !main["Timer1"].Enabled();
         }
@@ -244,25 +249,153 @@ TEST_F(PollTest, ATickArrivingWhileAPageIsReadDoesNothing) {
     EXPECT_EQ(sim.desktop.Closed(), (std::vector<WindowHandle>{other}));
 }
 
-TEST_F(PollTest, APageReadThatIsCancelledIsUnreadForThisTickOnly) {
+TEST_F(PollTest, AHungBrowserLeavesTheRestOfThePageSearchToTheNextTickButNoWindowUnchecked) {
     main.State().colAdultFilter = {"poker"};
+    main.State().colTitleFilter = {"Casino"};
     Set("chkAdultFilter", true);
+    Set("chkAllowDatabaseTitle", true);
     auto page = [&](const char* title) {
         return Page(Browser(title, std::nullopt), "http://site.example.com/",
                     "<p>free poker night</p>");
     };
-    auto hung = page("Hung - Microsoft Internet Explorer");
+    auto hung = page("Casino - Microsoft Internet Explorer");
     auto next = page("Next - Microsoft Internet Explorer");
-    hung->cancelledReads = 1;
+    hung->hung = true;
+    const WindowHandle other = Browser("Casino - Netscape", "http://site.example.com/");
     Tick();
-    // Neither quit by the search nor condemned by its window's adult test.
-    EXPECT_FALSE(hung->quit);
-    EXPECT_FALSE(Closed(*hung->window));
-    EXPECT_TRUE(next->quit);
-    ASSERT_EQ(Pending().size(), 1u);
-    Tick();
-    EXPECT_TRUE(hung->quit);
+    // One call into the hung browser (its window handle, so it is known by its id), none after.
+    EXPECT_EQ(hung->calls, (std::vector<Call>{Call::Window}));
+    EXPECT_TRUE(next->calls.empty());
+    // The title test still reaches every window, the hung browser's own included.
+    EXPECT_TRUE(Closed(*hung->window));
+    EXPECT_TRUE(Closed(other));
+    EXPECT_FALSE(Closed(*next->window));
     EXPECT_EQ(Pending().size(), 2u);
+    Tick();
+    EXPECT_EQ(hung->calls.size(), 1u);
+    EXPECT_TRUE(next->quit);
+    ASSERT_EQ(Pending().size(), 3u);
+    EXPECT_EQ(Logged(2), "ADULT|poker");
+}
+
+TEST_F(PollTest, AHungBrowserIsCalledAgainAfterTenSecondsThenTwiceAsLongUntilItAnswers) {
+    Set("chkAdultFilter", true);
+    auto browser = Page(existing, "http://home.example.com/", "<p>home</p>");
+    browser->hung = true;
+    // The half-second ticks from one call into the browser to the next.
+    auto ticksToNextCall = [&] {
+        const std::size_t calls = browser->calls.size();
+        int ticks = 0;
+        while (browser->calls.size() == calls && ticks < 2000) {
+            Tick();
+            ++ticks;
+        }
+        return ticks;
+    };
+    Tick();
+    ASSERT_EQ(browser->calls.size(), 1u);
+    EXPECT_EQ(ticksToNextCall(), 20);
+    EXPECT_EQ(ticksToNextCall(), 40);
+    browser->hung = false;
+    EXPECT_EQ(ticksToNextCall(), 80);
+    // It answered: read at every tick, and the next silence waits ten seconds again.
+    EXPECT_EQ(ticksToNextCall(), 1);
+    // Three unanswered window reads, then window, address and page at each of two ticks.
+    EXPECT_EQ(browser->calls.size(), 3u + 3 + 3);
+    browser->hung = true;
+    EXPECT_EQ(ticksToNextCall(), 1);
+    EXPECT_EQ(ticksToNextCall(), 20);
+}
+
+TEST(BrowserBackOffTest, TenSecondsDoublingUpToTheLongestWait) {
+    const std::pair<std::int64_t, std::int64_t> cases[] = {
+        {0, 10'000},
+        {10'000, 20'000},
+        {20'000, 40'000},
+        {160'000, 320'000},
+        {200'000, 320'000},
+        {320'000, 320'000},
+        {kLongestBackOffMs, kLongestBackOffMs},
+    };
+    for (const auto& [previous, next] : cases) {
+        EXPECT_EQ(NextBackOffMs(previous), next) << previous;
+    }
+}
+
+// The session ends while COM waits on the shell's listing or on a browser: its wait loop runs the
+// WM_ENDSESSION that unloads the program. The tick then stops, touching nothing after it.
+TEST(PollShutDownTest, AShutDownDuringACallEndsTheTickWithNothingDoneAfterIt) {
+    struct Case {
+        const char* name;
+        std::optional<Call> during;  // none: the shell's listing
+    };
+    const Case cases[] = {{"listing", std::nullopt},      {"window", Call::Window},
+                          {"address", Call::LocationUrl}, {"page", Call::BodyHtml},
+                          {"title", Call::LocationName},  {"quit", Call::Quit}};
+    for (const auto& [name, during] : cases) {
+        SCOPED_TRACE(name);
+        PollProgram run;
+        ProgramState& state = run.main.State();
+        state.colAdultFilter = {"poker"};
+        run.Set("chkAdultFilter", true);
+        run.Set("chkDynamicBlock", true);
+        run.NotifyOn();
+        // Closed and logged before: the shut-down must save its record.
+        const WindowHandle earlier = run.Browser("Earlier - Netscape", "http://a.example.com/");
+        run.Tick();
+        ASSERT_TRUE(run.Closed(earlier));
+        auto page = [&](const char* title) {
+            auto b = run.Page(run.Browser(title, std::nullopt), "http://poker.example.com/",
+                              "<p>free poker night</p>");
+            b->name = "Poker";
+            return b;
+        };
+        auto first = page("One - Microsoft Internet Explorer");
+        auto second = page("Two - Microsoft Internet Explorer");
+        const WindowHandle popup = run.Browser("Ad - Netscape", "http://ads.example.com/");
+
+        struct Trace {
+            std::size_t closed, sounds, secondCalls;
+            long long total;
+            int writes;
+            std::optional<std::string> log;
+            bool operator==(const Trace&) const = default;
+        };
+        auto trace = [&] {
+            return Trace{run.sim.desktop.Closed().size(),
+                         run.sim.sound.played.size(),
+                         second->calls.size(),
+                         state.lngPopsBlocked,
+                         run.sim.files.WriteCount(),
+                         run.sim.files.Peek(run.main.Log().LogPath())};
+        };
+        std::optional<Trace> atShutDown;
+        auto shutDown = [&] {
+            if (!atShutDown) {
+                run.main.Unload(*ui::UnloadModeFor(ui::kWmEndSession, 1));
+                atShutDown = trace();
+            }
+        };
+        if (during) {
+            first->whileCalled = [&](Call call) {
+                if (call == *during) {
+                    shutDown();
+                }
+            };
+        } else {
+            run.sim.browsers.whileListing = shutDown;
+        }
+        run.Tick();
+        ASSERT_TRUE(atShutDown);
+        EXPECT_TRUE(run.main.Unloaded());
+        EXPECT_EQ(trace(), *atShutDown);
+        EXPECT_FALSE(second->quit);
+        EXPECT_FALSE(run.Closed(popup));
+        ASSERT_TRUE(atShutDown->log);
+        EXPECT_NE(atShutDown->log->find("|Earlier |"), std::string::npos);
+        run.sim.ui.Advance(5000);
+        EXPECT_EQ(trace(), *atShutDown);
+    }
 }
 
 TEST_F(PollTest, PageSearchQuitsKnownBrowsersWithASurroundedKeyword) {
