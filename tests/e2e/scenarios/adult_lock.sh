@@ -127,9 +127,11 @@ scenario_read_only_folders_keep_a_list_change_and_the_password() {
 }
 
 # Nowhere to write the settings file: its folder, the system directory, and the per-user folder
-# both refuse (read-only bind mounts; the running Wine only reads the system directory, as the
-# scenario above shows). Save Password and the adult filter's switch say so, the file keeps what it
-# had, and the new password still locks this run.
+# both refuse. Save Password and the adult filter's switch say so, the file keeps what it had, and
+# the new password still locks this run. The system directory is made read-only whole (a bind
+# mount, undone between scenarios): with the prefix made, Wine only reads it while programs start
+# and run, as the scenario above shows too. A bind mount of the file alone is not the refusal a
+# user meets: the write makes a temporary file beside it, which the folder would still take.
 scenario_a_password_that_cannot_be_saved_is_said_so() {
     seed_quiet_start
     start_hushwing
