@@ -455,7 +455,7 @@ TEST(AdultLockWrites, AWriteRequestedDuringAWriteDoesNotNest) {
     run.main.State().lngPopsBlocked = 5;
     files.duringNextWrite = [&] {
         run.main.State().lngPopsBlocked = 6;
-        run.main.Lock().WriteToSecretFile();
+        EXPECT_FALSE(run.main.Lock().WriteToSecretFile());
     };
     run.main.Lock().WriteToSecretFile();
     EXPECT_EQ(files.writes, 1);
