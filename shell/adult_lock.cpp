@@ -50,17 +50,19 @@ void AdultLock::ReadSecretFile() {
     }
 }
 
-void AdultLock::WriteToSecretFile() {
+bool AdultLock::WriteToSecretFile() {
     if (blnSecretFileWriting_) {
-        return;
+        // The outer write stores the record it built before; this one wrote nothing.
+        return false;
     }
     blnSecretFileWriting_ = true;
     if (!strAdultPwd.empty() && !IsPasswordHash(strAdultPwd)) {
         std::string hash = platform_.passwords.Hash(platform_.locale.Lower(strAdultPwd));
         if (hash.empty()) {
-            // Never a clear password on disk: the file keeps what it had until hashing works.
+            // Never a clear password on disk: memory keeps it, so the lock holds for this run and
+            // the next write tries the hash again; until then the file keeps what it had.
             blnSecretFileWriting_ = false;
-            return;
+            return false;
         }
         strAdultPwd = std::move(hash);
     }
@@ -70,8 +72,10 @@ void AdultLock::WriteToSecretFile() {
         SecretFileRecord(values, platform_.random),
         ReadSecretFileKeys(platform_.settings, platform_.system.ApplicationTitle()));
     // A failed write keeps the old file; memory stays the master copy for the next write.
-    platform_.files.ReplaceAll(SecretFilePath(platform_.system), bytes);
+    const bool written =
+        platform_.files.ReplaceAll(SecretFilePath(platform_.system), bytes) == WriteResult::Written;
     blnSecretFileWriting_ = false;
+    return written;
 }
 
 PasswordVerifier AdultLock::AdultPasswordVerifier() {
@@ -89,13 +93,17 @@ bool AdultLock::PasswordAllows() {
 
 void AdultLock::chkAdultFilter_Click() {
     ui::Control& check = form_.Get("chkAdultFilter");
+    const bool wasOn = skin::IsOn(check);
     skin::ToggleCheck(check);
     if (blnPasswordSet && !skin::IsOn(check)) {
         // Switching off needs the password: the box stays ticked while it is asked.
         skin::SetCheck(check, true);
         skin::SetCheck(check, !AskPassword(form_.Host(), AdultPasswordVerifier()));
     }
-    WriteToSecretFile();
+    // A refused password switched nothing, so its rewrite has nothing to report.
+    if (!WriteToSecretFile() && skin::IsOn(check) != wasOn) {
+        ShowMessage(form_.Host(), "The setting could not be saved");
+    }
 }
 
 void AdultLock::SavePassword() {
@@ -105,11 +113,11 @@ void AdultLock::SavePassword() {
         box.SetText({});
         return;
     }
-    // The write stores it as its hash.
+    // The write stores it as its hash. Unsaved, it still locks for this run.
     strAdultPwd = TrimSpaces(box.Text());
     blnPasswordSet = !strAdultPwd.empty();
-    WriteToSecretFile();
-    ShowMessage(form_.Host(), "The password has been saved");
+    ShowMessage(form_.Host(), WriteToSecretFile() ? "The password has been saved"
+                                                  : "The password could not be saved");
 }
 
 bool AdultLock::HandleEvent(ui::Control& control, ui::Event event) {

@@ -19,7 +19,10 @@ class AdultLock {
     AdultLock(skin::SkinnedForm& form, ProgramState& state, Platform& platform);
 
     void ReadSecretFile();
-    void WriteToSecretFile();
+    // True when the file, or its per-user copy, now holds the values in memory. Only the writes a
+    // user asked for (the adult filter's switch, Save Password) report a failure; the start-up
+    // repair, the flush of the total and the shut-down stay quiet and leave it to the next write.
+    bool WriteToSecretFile();
     // Checks a typed text against the adult password as it is stored.
     PasswordVerifier AdultPasswordVerifier();
     // Asks for the password when one is set; true when none is set or the right one was typed.

@@ -6,6 +6,7 @@
 
 #include "platform/password_hasher.h"
 #include "platform/sim/sim_platform.h"
+#include "platform/user_copy_files.h"
 #include "secret/crypt.h"
 #include "secret/secret_file.h"
 #include "shell/main_win.h"
@@ -18,6 +19,8 @@ using sim::Click;
 const std::string kPath = "C:\\WINDOWS\\system32\\qzntlx32.dll";
 const SecretFileKeys kKeys{"QMTLanternHoist", "GreyHarrier"};
 constexpr const char* kSaved = "The password has been saved";
+constexpr const char* kNotSaved = "The password could not be saved";
+constexpr const char* kSettingNotSaved = "The setting could not be saved";
 constexpr const char* kWrong = "Sorry, the password is not correct. Please try again";
 
 // A file system whose next write first runs a callback, as a handler run by a yield would.
@@ -48,11 +51,20 @@ class InterruptedFiles final : public IFileSystem {
     IFileSystem& inner_;
 };
 
-// A system whose hashing is out of order.
-class BrokenHasher final : public IPasswordHasher {
+// The system's hashing, out of order while `broken`.
+class FailingHasher final : public IPasswordHasher {
   public:
-    std::string Hash(std::string_view) override { return {}; }
-    bool Verify(std::string_view, std::string_view) override { return false; }
+    explicit FailingHasher(IPasswordHasher& inner) : inner_(inner) {}
+    std::string Hash(std::string_view password) override {
+        return broken ? std::string() : inner_.Hash(password);
+    }
+    bool Verify(std::string_view password, std::string_view stored) override {
+        return inner_.Verify(password, stored);
+    }
+    bool broken = false;
+
+  private:
+    IPasswordHasher& inner_;
 };
 
 // One run of the program on simulated services; the prompt answers with the texts in `answers`
@@ -150,18 +162,23 @@ TEST_F(AdultLockTest, DamagedFileIsRewrittenKeepingTheFieldsReadBeforeTheDamage)
     }
 }
 
-TEST_F(AdultLockTest, UnwritableFileIsSilentKeepsMemoryAndIsRetriedAtTheNextWrite) {
+// Only the switch a user asked for says that it was not saved; the start-up repair, the flush of
+// the total and the shut-down leave it quietly to the next write.
+TEST_F(AdultLockTest, UnwritableFileKeepsMemoryAndIsRetriedAtTheNextWrite) {
     sim.files.SetUnwritable(kPath, true);
     run.Start();
     EXPECT_FALSE(sim.files.Peek(kPath).has_value());
+    EXPECT_TRUE(sim.ui.modalLog.empty());
     Click(run.main, "chkAdultFilter");
     EXPECT_EQ(run.Word(), "true");
     EXPECT_FALSE(sim.files.Peek(kPath).has_value());
-    EXPECT_TRUE(sim.ui.modalLog.empty());
+    EXPECT_EQ(run.messages, std::vector<std::string>{kSettingNotSaved});
+    sim.ui.Advance(20000);
+    EXPECT_EQ(run.messages.size(), 1u);
 
     sim.files.SetUnwritable(kPath, false);
     run.main.State().lngPopsBlocked = 12;
-    run.main.Lock().WriteToSecretFile();
+    EXPECT_TRUE(run.main.Lock().WriteToSecretFile());
     EXPECT_EQ(run.Stored().popsBlocked, 12);
     EXPECT_EQ(run.Stored().adultFilterOn, true);
 
@@ -169,7 +186,12 @@ TEST_F(AdultLockTest, UnwritableFileIsSilentKeepsMemoryAndIsRetriedAtTheNextWrit
     const auto before = sim.files.Peek(kPath);
     sim.files.SetUnwritable(kPath, true);
     run.main.State().lngPopsBlocked = 13;
-    run.main.Lock().WriteToSecretFile();
+    EXPECT_FALSE(run.main.Lock().WriteToSecretFile());
+    EXPECT_EQ(sim.files.Peek(kPath), before);
+    Click(run.main, "cmdExit");
+    EXPECT_TRUE(run.main.Unloaded());
+    EXPECT_EQ(run.messages,
+              (std::vector<std::string>{kSettingNotSaved, "Privacy cleanup completed"}));
     EXPECT_EQ(sim.files.Peek(kPath), before);
 }
 
@@ -433,7 +455,7 @@ TEST(AdultLockWrites, AWriteRequestedDuringAWriteDoesNotNest) {
     run.main.State().lngPopsBlocked = 5;
     files.duringNextWrite = [&] {
         run.main.State().lngPopsBlocked = 6;
-        run.main.Lock().WriteToSecretFile();
+        EXPECT_FALSE(run.main.Lock().WriteToSecretFile());
     };
     run.main.Lock().WriteToSecretFile();
     EXPECT_EQ(files.writes, 1);
@@ -443,24 +465,106 @@ TEST(AdultLockWrites, AWriteRequestedDuringAWriteDoesNotNest) {
     EXPECT_EQ(run.Stored().popsBlocked, 6);
 }
 
-TEST(AdultLockWrites, APasswordThatCannotBeHashedNeverReachesTheFile) {
+// One run whose files go through their per-user copies, as the program's do.
+struct CopiedRun {
+    SecretFileContents Stored() const { return ParseSecretFile(files.ReadAll(kPath), kKeys); }
+
     sim::SimPlatform sim;
-    BrokenHasher hasher;
-    Platform platform = WithServices(sim, sim.files, hasher);
-    Program run(sim, platform);
-    run.Start();
-    const auto before = sim.files.Peek(kPath);
+    FailingHasher hasher{sim.passwords};
+    UserCopyFiles files{sim.files, UserCopyFolder(sim.system)};
+    Platform platform = WithServices(sim, files, hasher);
+    Program run{sim, platform};
+};
 
-    run.SavePassword("Secret");
-    EXPECT_EQ(run.messages, std::vector<std::string>{kSaved});
-    EXPECT_TRUE(run.main.Lock().blnPasswordSet);
-    EXPECT_EQ(sim.files.Peek(kPath), before);
-    EXPECT_TRUE(run.main.Lock().AdultPasswordVerifier()("secret"));
+void RefuseBothPlaces(CopiedRun& r, bool on) {
+    r.sim.files.SetUnwritableFolder(r.sim.system.systemDirectory, on);
+    r.sim.files.SetUnwritableFolder(UserCopyFolder(r.sim.system), on);
+}
 
-    run.answers = {"secret"};
-    Click(run.main, "cmdExit");
-    EXPECT_EQ(run.prompts, 1);
-    EXPECT_TRUE(run.main.Unloaded());
+// Save Password and the adult filter's switch say "saved" only after the file (or its per-user
+// copy) took the write; unsaved, the change holds for the run and the next write, once the place
+// or the hash works again, stores it hashed.
+TEST(AdultLockWrites, AUserAskedWriteThatFailsSaysSoAndHoldsForTheRun) {
+    struct Case {
+        const char* name;
+        void (*fail)(CopiedRun&, bool on);
+        bool saved;
+        bool hashedInMemory;
+    };
+    const Case cases[] = {
+        {"the system directory refuses, its per-user copy takes it",
+         [](CopiedRun& r, bool on) {
+             r.sim.files.SetUnwritableFolder(r.sim.system.systemDirectory, on);
+         },
+         true, true},
+        {"both places refuse", RefuseBothPlaces, false, true},
+        {"the file fails otherwise",
+         [](CopiedRun& r, bool on) { r.sim.files.SetUnwritable(kPath, on); }, false, true},
+        {"the password cannot be hashed", [](CopiedRun& r, bool on) { r.hasher.broken = on; },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopiedRun r;
+        r.sim.files.Put(kPath, SecretFileBytes("7||false||[|]" + std::string(251, 'x'), kKeys));
+        r.run.Start();
+        const auto before = r.sim.files.Peek(kPath);
+        c.fail(r, true);
+
+        r.run.SavePassword("Secret");
+        Click(r.run.main, "chkAdultFilter");
+
+        const std::vector<std::string> said =
+            c.saved ? std::vector<std::string>{kSaved}
+                    : std::vector<std::string>{kNotSaved, kSettingNotSaved};
+        EXPECT_EQ(r.run.messages, said);
+        EXPECT_EQ(r.sim.files.Peek(kPath), before);
+        EXPECT_EQ(r.sim.files.Exists(r.files.UserCopy(kPath)), c.saved);
+        EXPECT_EQ(r.run.Word(), "true");
+        EXPECT_TRUE(r.run.main.Lock().blnPasswordSet);
+        EXPECT_EQ(IsPasswordHash(r.run.main.Lock().strAdultPwd), c.hashedInMemory);
+        EXPECT_TRUE(r.run.main.Lock().AdultPasswordVerifier()(" SECRET "));
+
+        // The flush stays quiet whether or not it can write.
+        r.sim.ui.Advance(20000);
+        EXPECT_EQ(r.sim.files.Peek(kPath), before);
+        c.fail(r, false);
+        r.sim.ui.Advance(20000);
+        EXPECT_EQ(r.run.messages, said);
+        const SecretFileContents stored = r.Stored();
+        ASSERT_TRUE(stored.password.has_value());
+        EXPECT_TRUE(IsPasswordHash(*stored.password)) << *stored.password;
+        EXPECT_TRUE(r.sim.passwords.Verify("secret", *stored.password));
+        EXPECT_EQ(stored.adultFilterOn, true);
+
+        r.run.answers = {"secret"};
+        Click(r.run.main, "cmdExit");
+        EXPECT_EQ(r.run.prompts, 1);
+        EXPECT_TRUE(r.run.main.Unloaded());
+    }
+}
+
+// A wrong or cancelled prompt saves nothing, so it says nothing of the file even where no write
+// could succeed; the prompt's own message is all.
+TEST(AdultLockWrites, ARefusedPromptSaysNothingOfTheFile) {
+    CopiedRun r;
+    r.run.Start();
+    r.run.SavePassword("secret");
+    Click(r.run.main, "chkAdultFilter");
+    r.run.messages.clear();
+    RefuseBothPlaces(r, true);
+
+    r.run.answers = {"wrong"};
+    r.run.SavePassword("other");
+    r.run.answers = {};
+    Click(r.run.main, "chkAdultFilter");
+    r.run.answers = {"wrong"};
+    Click(r.run.main, "chkAdultFilter");
+
+    EXPECT_EQ(r.run.prompts, 3);
+    EXPECT_EQ(r.run.messages, (std::vector<std::string>{kWrong, kWrong}));
+    EXPECT_EQ(r.run.Word(), "true");
+    EXPECT_TRUE(r.run.main.Lock().AdultPasswordVerifier()("secret"));
 }
 
 }  // namespace

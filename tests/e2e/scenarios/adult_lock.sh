@@ -125,3 +125,33 @@ scenario_read_only_folders_keep_a_list_change_and_the_password() {
     wait_for 10 _al_gone frmPassword || fail "Cancel did not close the prompt"
     _al_exit_with "secret1"
 }
+
+# Nowhere to write the settings file: its folder, the system directory, and the per-user folder
+# both refuse. Save Password and the adult filter's switch say so, the file keeps what it had, and
+# the new password still locks this run. The system directory is made read-only whole (a bind
+# mount, undone between scenarios): with the prefix made, Wine only reads it while programs start
+# and run, as the scenario above shows too. A bind mount of the file alone is not the refusal a
+# user meets: the write makes a temporary file beside it, which the folder would still take.
+scenario_a_password_that_cannot_be_saved_is_said_so() {
+    seed_quiet_start
+    start_hushwing
+    wait_for 10 _al_file_written || fail "no settings file after the start"
+    exit_hushwing
+    local before
+    before=$(_al_sum)
+    mkdir -p "$(user_copy_file)"
+    read_only "$(dirname "$(_al_file)")"
+    read_only "$(user_copy_file)"
+    start_hushwing
+
+    _al_type frmMainWin "Secret1"
+    click_control frmMainWin cmdSetPassword
+    answer_message "The password could not be saved"
+    click_control frmMainWin chkAdultFilter
+    answer_message "The setting could not be saved"
+    expect_eq "$(_al_sum)" "$before" "the settings file"
+    expect_eq "$(ls -A "$(user_copy_file)")" "" "per-user copies"
+
+    _al_exit_with "secret1"
+    expect_eq "$(_al_sum)" "$before" "the settings file after Exit"
+}
