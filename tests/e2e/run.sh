@@ -213,6 +213,10 @@ fi
 # One persistent server for the whole run, its services started here: handles stay stable,
 # later starts are warm, and no Wine service is left holding a pipe of a later call.
 wineserver -p 2>/dev/null || true
+# A reused prefix may keep the start-with-Windows entry of an earlier run's last exit: the boot
+# below would start Hushwing from it, and every scenario would meet a copy already running.
+wine reg delete 'HKCU\Software\Microsoft\Windows\CurrentVersion\Run' /v Hushwing /f \
+    >/dev/null 2>&1 </dev/null || true
 wine wineboot >>"$E2E_TMP/wineboot.log" 2>&1 </dev/null || true
 
 export HW_BUILD_WIN=$BUILD_DIR
