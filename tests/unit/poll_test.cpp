@@ -332,8 +332,9 @@ TEST(PollShutDownTest, AShutDownDuringACallEndsTheTickWithNothingDoneAfterIt) {
     const Case cases[] = {{"listing", std::nullopt},      {"window", Call::Window},
                           {"address", Call::LocationUrl}, {"page", Call::BodyHtml},
                           {"title", Call::LocationName},  {"quit", Call::Quit}};
-    for (const auto& [name, during] : cases) {
-        SCOPED_TRACE(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<Call> during = c.during;
         PollProgram run;
         ProgramState& state = run.main.State();
         state.colAdultFilter = {"poker"};
