@@ -359,6 +359,14 @@ int PrintManifest(const std::string& exe) {
     return 0;
 }
 
+// Tells the waiting test that what it asked for is held, then keeps it for the given milliseconds.
+int HoldFor(const std::string& milliseconds) {
+    std::printf("held\n");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(std::atol(milliseconds.c_str())));
+    return 0;
+}
+
 int Run(const std::vector<std::string>& a) {
     const std::string& command = a[0];
     const auto need = [&](std::size_t count) { return a.size() >= count + 1; };
@@ -524,20 +532,14 @@ int Run(const std::vector<std::string>& a) {
         if (!file.Valid()) {
             return 1;
         }
-        std::printf("held\n");
-        std::fflush(stdout);
-        Sleep(static_cast<DWORD>(std::atol(a[2].c_str())));
-        return 0;
+        return HoldFor(a[2]);
     }
     if (command == "hold-lock" && need(1)) {
         hw::Win32SingleInstance lock("Hushwing");
         if (!lock.Acquire()) {
             return 1;
         }
-        std::printf("held\n");
-        std::fflush(stdout);
-        Sleep(static_cast<DWORD>(std::atol(a[1].c_str())));
-        return 0;
+        return HoldFor(a[1]);
     }
     std::fputs(kUsage, stderr);
     return 2;
