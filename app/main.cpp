@@ -32,7 +32,8 @@ constexpr char kApplication[] = "Hushwing";
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // Before anything is made, registered or read: a second copy would rewrite the list files
-    // from its own memory. A later start shows the running copy and ends, touching nothing.
+    // from its own memory. A later start shows the running copy and ends, touching nothing; only
+    // a copy caught ending is waited for, and then this start runs in its place.
     hw::Win32SingleInstance instanceLock(kApplication);
     if (!hw::RunsProgram(instanceLock)) {
         return 0;

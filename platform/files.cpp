@@ -45,4 +45,23 @@ WriteResult RetryWhileBusy(const std::function<WriteResult()>& attempt,
     return result;
 }
 
+WriteResult RunWrite(const std::function<WriteTry()>& attempt,
+                     const std::function<bool(const std::string&)>& heldElsewhere,
+                     const std::function<void(unsigned)>& pause) {
+    return RetryWhileBusy(
+        [&] {
+            const WriteTry tried = attempt();
+            if (tried.wroteSome) {
+                return WriteResult::Failed;
+            }
+            if (tried.error == 0) {
+                return WriteResult::Written;
+            }
+            const bool held = tried.error == win_error::kAccessDenied && !tried.inTheWay.empty() &&
+                              heldElsewhere(tried.inTheWay);
+            return ClassifyWriteError(tried.error, held);
+        },
+        pause);
+}
+
 }  // namespace hw

@@ -53,10 +53,10 @@ constexpr std::uint32_t kFileReadOnly = 6009;
 }  // namespace win_error
 
 // The kind of a failed write, from the system's error code. Access is refused not only for want of
-// rights: replacing a file that another program holds open, or creating one that is still being
-// deleted, is refused for access too. heldElsewhere tells that the file in the way exists and is
-// only held or being deleted; such a refusal is passing.
-WriteResult ClassifyWriteError(std::uint32_t error, bool heldElsewhere = false);
+// rights: replacing a file that another program holds open, or opening or creating one that is
+// still being deleted, is refused for access too. heldElsewhere tells that the file in the way
+// exists and is only held or being deleted; such a refusal is passing.
+WriteResult ClassifyWriteError(std::uint32_t error, bool heldElsewhere);
 
 // A busy file is tried again a few times over about a second before the write counts as failed.
 constexpr int kBusyAttempts = 5;
@@ -66,5 +66,23 @@ constexpr unsigned kBusyPauseMilliseconds = 250;
 // pause(kBusyPauseMilliseconds) between tries.
 WriteResult RetryWhileBusy(const std::function<WriteResult()>& attempt,
                            const std::function<void(unsigned)>& pause);
+
+// One try at a write, as the system answered it.
+struct WriteTry {
+    // The system's error code; 0 when the bytes are written.
+    std::uint32_t error = 0;
+    // The file whose opening, making or replacing failed: the target, or the temporary file beside
+    // it. Empty when the write failed on a file already open, where nothing else is in the way.
+    std::string inTheWay;
+    // Bytes reached the file before the failure: trying again would write them twice.
+    bool wroteSome = false;
+};
+
+// A write as every file system runs it: an access refusal asks the file in the way
+// (heldElsewhere) whether it is only held before the write counts as refused, and a busy write is
+// tried again (RetryWhileBusy). The append and the replacement alike decide here.
+WriteResult RunWrite(const std::function<WriteTry()>& attempt,
+                     const std::function<bool(const std::string&)>& heldElsewhere,
+                     const std::function<void(unsigned)>& pause);
 
 }  // namespace hw

@@ -11,12 +11,26 @@ std::string SingleInstanceName(const std::string& application, const std::string
     return "Local\\" + own;
 }
 
+std::optional<std::size_t> PickRunningCopy(const std::vector<std::optional<std::string>>& owners,
+                                           const std::string& user) {
+    if (user.empty()) {
+        return std::nullopt;
+    }
+    const auto own = std::find(owners.begin(), owners.end(), user);
+    if (own == owners.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(own - owners.begin());
+}
+
 bool RunsProgram(ISingleInstance& instance) {
     if (instance.Acquire()) {
         return true;
     }
-    instance.ShowRunningCopy();
-    return false;
+    if (instance.ShowRunningCopy() != ShowAnswer::NoWindow) {
+        return false;
+    }
+    return instance.WaitForRelease(kRunningCopyWaitMilliseconds);
 }
 
 }  // namespace hw

@@ -2,15 +2,42 @@
 
 namespace hw {
 
-WriteResult SimFileSystem::OutcomeOf(const std::string& path) const {
+WriteTry SimFileSystem::TryAt(const std::string& path) const {
+    using namespace win_error;
+    if (heldElsewhere_.count(path) != 0) {
+        return {kAccessDenied, path, false};
+    }
     if (const auto it = unwritable_.find(path); it != unwritable_.end()) {
-        return it->second;
+        switch (it->second) {
+            case WriteResult::Written:
+                break;
+            case WriteResult::Refused:
+                return {kAccessDenied, path, false};
+            case WriteResult::Busy:
+                return {kSharingViolation, path, false};
+            case WriteResult::Failed:
+                return {kDiskFull, {}, false};
+        }
     }
     const std::size_t slash = path.find_last_of("\\/");
     if (slash != std::string::npos && unwritableFolders_.count(path.substr(0, slash)) != 0) {
-        return WriteResult::Refused;
+        return {kAccessDenied, path, false};
     }
-    return WriteResult::Written;
+    return {};
+}
+
+WriteResult SimFileSystem::Write(const std::string& path, const std::function<void()>& write) {
+    return RunWrite(
+        [&] {
+            const WriteTry tried = TryAt(path);
+            if (tried.error == 0) {
+                write();
+                ++writeCount_;
+            }
+            return tried;
+        },
+        [this](const std::string& inTheWay) { return heldElsewhere_.count(inTheWay) != 0; },
+        [this](unsigned milliseconds) { pausedMilliseconds_ += milliseconds; });
 }
 
 std::optional<std::string> SimFileSystem::ReadAll(const std::string& path) const {
@@ -21,22 +48,14 @@ std::optional<std::string> SimFileSystem::ReadAll(const std::string& path) const
 }
 
 WriteResult SimFileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
-    if (const WriteResult refusal = OutcomeOf(path); refusal != WriteResult::Written) {
-        return refusal;
-    }
-    files_[path] = std::string(bytes);
-    ++writeCount_;
-    replaced_.push_back(path);
-    return WriteResult::Written;
+    return Write(path, [&] {
+        files_[path] = std::string(bytes);
+        replaced_.push_back(path);
+    });
 }
 
 WriteResult SimFileSystem::Append(const std::string& path, std::string_view bytes) {
-    if (const WriteResult refusal = OutcomeOf(path); refusal != WriteResult::Written) {
-        return refusal;
-    }
-    files_[path].append(bytes);
-    ++writeCount_;
-    return WriteResult::Written;
+    return Write(path, [&] { files_[path].append(bytes); });
 }
 
 bool SimFileSystem::Exists(const std::string& path) const {
@@ -44,7 +63,7 @@ bool SimFileSystem::Exists(const std::string& path) const {
 }
 
 bool SimFileSystem::Remove(const std::string& path) {
-    if (OutcomeOf(path) != WriteResult::Written) {
+    if (TryAt(path).error != 0) {
         return false;
     }
     return files_.erase(path) != 0;
@@ -54,7 +73,7 @@ bool SimFileSystem::CreateFolder(const std::string& path) {
     if (folders_.count(path) != 0) {
         return true;
     }
-    if (OutcomeOf(path) != WriteResult::Written) {
+    if (TryAt(path).error != 0) {
         return false;
     }
     folders_.insert(path);
@@ -86,6 +105,14 @@ void SimFileSystem::SetUnwritable(const std::string& path, bool unwritable, Writ
         unwritable_[path] = why;
     } else {
         unwritable_.erase(path);
+    }
+}
+
+void SimFileSystem::SetHeldElsewhere(const std::string& path, bool held) {
+    if (held) {
+        heldElsewhere_.insert(path);
+    } else {
+        heldElsewhere_.erase(path);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,7 +12,8 @@ namespace hw {
 
 // In-memory files keyed by exact path, with knobs for the failures tests need: a locked file that
 // cannot be read, a file whose writes fail (busy, refused or otherwise) and leave its old content,
-// and a read-only folder, whose writes are refused.
+// a file only held by another program, and a read-only folder, whose writes are refused. A failed
+// write answers with the system's error code and is decided as on Windows (RunWrite).
 class SimFileSystem final : public IFileSystem {
   public:
     std::optional<std::string> ReadAll(const std::string& path) const override;
@@ -28,10 +30,16 @@ class SimFileSystem final : public IFileSystem {
     void SetUnreadable(const std::string& path, bool unreadable);
     void SetUnwritable(const std::string& path, bool unwritable,
                        WriteResult why = WriteResult::Failed);
+    // Another program holds the file so that writes are refused for access, as Windows refuses
+    // replacing a file held without delete sharing or opening one being deleted; asked, the file
+    // says it is only held.
+    void SetHeldElsewhere(const std::string& path, bool held);
     // Refuses every write, removal and new folder directly inside the folder.
     void SetUnwritableFolder(const std::string& folder, bool unwritable);
     // Successful ReplaceAll and Append calls so far.
     int WriteCount() const { return writeCount_; }
+    // The pauses between tries of busy writes, in all.
+    unsigned PausedMilliseconds() const { return pausedMilliseconds_; }
     // The paths of the successful ReplaceAll calls, in their order.
     const std::vector<std::string>& Replaced() const { return replaced_; }
 
@@ -39,11 +47,15 @@ class SimFileSystem final : public IFileSystem {
     std::map<std::string, std::string> files_;
     std::set<std::string> unreadable_;
     std::map<std::string, WriteResult> unwritable_;
+    std::set<std::string> heldElsewhere_;
     std::set<std::string> unwritableFolders_;
     std::set<std::string> folders_;
-    // Written when the path takes writes, else why not.
-    WriteResult OutcomeOf(const std::string& path) const;
+    // What a try at writing the path meets: no error when it takes writes.
+    WriteTry TryAt(const std::string& path) const;
+    // Runs a write of the path; write changes the file once a try succeeds.
+    WriteResult Write(const std::string& path, const std::function<void()>& write);
     int writeCount_ = 0;
+    unsigned pausedMilliseconds_ = 0;
     std::vector<std::string> replaced_;
 };
 

@@ -8,6 +8,10 @@
 #include <vector>
 
 namespace hw {
+
+static_assert(kWpfRestoreToMaximized == WPF_RESTORETOMAXIMIZED &&
+              kWpfAsyncWindowPlacement == WPF_ASYNCWINDOWPLACEMENT);
+
 namespace {
 
 HWND ToHwnd(WindowHandle window) {

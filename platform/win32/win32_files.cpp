@@ -56,18 +56,18 @@ bool HeldElsewhere(const std::string& path) {
     return file.Valid() || GetLastError() != ERROR_ACCESS_DENIED;
 }
 
-WriteResult Classify(DWORD error, const std::string& inTheWay) {
-    return ClassifyWriteError(error, error == ERROR_ACCESS_DENIED && HeldElsewhere(inTheWay));
+WriteTry Failure(DWORD error, const std::string& inTheWay = {}) {
+    return {error, inTheWay, false};
 }
 
-WriteResult ReplaceOnce(const std::string& path, std::string_view bytes) {
+WriteTry ReplaceOnce(const std::string& path, std::string_view bytes) {
     const std::string temp = path + ".tmp";
     {
         ScopedHandle file(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!file.Valid()) {
             // An earlier temporary file may still be on its way out.
-            return Classify(GetLastError(), temp);
+            return Failure(GetLastError(), temp);
         }
         std::size_t done = 0;
         if (!WriteAllBytes(file.Get(), bytes, done) || !FlushFileBuffers(file.Get()) ||
@@ -75,34 +75,35 @@ WriteResult ReplaceOnce(const std::string& path, std::string_view bytes) {
             const DWORD error = GetLastError();
             file.Close();
             DeleteFileA(temp.c_str());
-            return ClassifyWriteError(error);
+            return Failure(error);
         }
     }
     if (!MoveFileExA(temp.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         // The folder took the temporary file: a refusal here is the target's.
-        const WriteResult result = Classify(GetLastError(), path);
+        const DWORD error = GetLastError();
         DeleteFileA(temp.c_str());
-        return result;
+        return Failure(error, path);
     }
-    return WriteResult::Written;
+    return {};
 }
 
-WriteResult AppendOnce(const std::string& path, std::string_view bytes) {
+WriteTry AppendOnce(const std::string& path, std::string_view bytes) {
     ScopedHandle file(CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.Valid()) {
-        // Refused for access, it is the file's own rights or its read-only mark: a holder
-        // that shares no writing gives a sharing violation.
-        return ClassifyWriteError(GetLastError());
+        // A holder that shares no writing gives a sharing violation; a file being deleted, its
+        // own rights and its read-only mark are all refused for access.
+        return Failure(GetLastError(), path);
     }
     std::size_t done = 0;
     if (!WriteAllBytes(file.Get(), bytes, done)) {
-        const DWORD error = GetLastError();
-        // Part of the bytes is in the file: trying again would write it twice.
-        return done == 0 ? ClassifyWriteError(error) : WriteResult::Failed;
+        return {GetLastError(), {}, done != 0};
     }
-    return file.Close() ? WriteResult::Written : WriteResult::Failed;
+    if (!file.Close()) {
+        return {GetLastError(), {}, true};
+    }
+    return {};
 }
 
 void Pause(unsigned milliseconds) {
@@ -143,11 +144,11 @@ std::optional<std::string> Win32FileSystem::ReadAll(const std::string& path) con
 }
 
 WriteResult Win32FileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
-    return RetryWhileBusy([&] { return ReplaceOnce(path, bytes); }, Pause);
+    return RunWrite([&] { return ReplaceOnce(path, bytes); }, HeldElsewhere, Pause);
 }
 
 WriteResult Win32FileSystem::Append(const std::string& path, std::string_view bytes) {
-    return RetryWhileBusy([&] { return AppendOnce(path, bytes); }, Pause);
+    return RunWrite([&] { return AppendOnce(path, bytes); }, HeldElsewhere, Pause);
 }
 
 bool Win32FileSystem::Exists(const std::string& path) const {

@@ -58,6 +58,11 @@ Win32FormWindow::Win32FormWindow(Win32UiHost& host, hw::ui::Form& form)
         return;
     }
     host_.Register(hwnd_, this);
+    if (host.IsMainForm(form)) {
+        // A copy started as administrator runs at a higher integrity level, and Windows drops a
+        // later, ordinary start's message to it unless the window lets it in: that message alone.
+        ChangeWindowMessageFilterEx(hwnd_, kShowMainWindow, MSGFLT_ALLOW, nullptr);
+    }
     formAtom_ = GlobalAddAtomA(form.Name().c_str());
     SetPropA(hwnd_, kControlProp, AtomHandle(formAtom_));
 

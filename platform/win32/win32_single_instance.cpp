@@ -12,8 +12,6 @@ namespace hw {
 
 namespace {
 
-constexpr UINT kAnswerMilliseconds = 1000;
-
 // The SID of the token's user as text ("S-1-5-21-..."); empty when it cannot be read.
 std::string UserSid(HANDLE token) {
     DWORD size = 0;
@@ -36,15 +34,38 @@ std::string UserSid(HANDLE token) {
     return sid;
 }
 
-// The user's SID; the user name when the token cannot be read.
-std::string CurrentUser() {
+// The user the process runs as; empty when its token cannot be read.
+std::string ProcessUser(HANDLE process) {
     HANDLE token = nullptr;
-    if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) != FALSE) {
-        ScopedHandle owned(token);
-        std::string sid = UserSid(token);
-        if (!sid.empty()) {
-            return sid;
-        }
+    if (OpenProcessToken(process, TOKEN_QUERY, &token) == FALSE) {
+        return {};
+    }
+    ScopedHandle owned(token);
+    return UserSid(token);
+}
+
+// The user the window's process runs as; nullopt when this process may not read it. Limited query
+// rights are granted on a process of the same user even when it runs as administrator, but its
+// token may still refuse this process: such a window is left alone, as another user's would be.
+std::optional<std::string> WindowUser(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    ScopedHandle handle(
+        process != 0 ? OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process) : nullptr);
+    if (!handle.Valid()) {
+        return std::nullopt;
+    }
+    std::string user = ProcessUser(handle.Get());
+    if (user.empty()) {
+        return std::nullopt;
+    }
+    return user;
+}
+
+// The lock's user: the SID, or the user name when the token cannot be read.
+std::string LockUser(const std::string& sid) {
+    if (!sid.empty()) {
+        return sid;
     }
     char name[257] = {};
     DWORD length = sizeof(name);
@@ -54,26 +75,43 @@ std::string CurrentUser() {
 }  // namespace
 
 Win32SingleInstance::Win32SingleInstance(const std::string& application)
-    : name_(SingleInstanceName(application, CurrentUser())) {}
+    : user_(ProcessUser(GetCurrentProcess())),
+      name_(SingleInstanceName(application, LockUser(user_))) {}
 
 bool Win32SingleInstance::Acquire() {
     SetLastError(ERROR_SUCCESS);
-    HANDLE mutex = CreateMutexA(nullptr, FALSE, name_.c_str());
+    // Owned by this thread, which lives as long as the process: the lock comes free, abandoned,
+    // only when the copy has ended, and a later start can wait for that.
+    HANDLE mutex = CreateMutexA(nullptr, TRUE, name_.c_str());
     const DWORD error = GetLastError();
-    mutex_.emplace(mutex);
     if (mutex != nullptr) {
+        mutex_.emplace(mutex);
         return error != ERROR_ALREADY_EXISTS;
     }
-    // A copy started with other rights holds a mutex this one may not open. Any other failure
-    // says nothing of a running copy: better to run than not at all.
-    return error != ERROR_ACCESS_DENIED;
+    // Any failure but a refusal says nothing of a running copy: better to run than not at all.
+    if (error != ERROR_ACCESS_DENIED) {
+        return true;
+    }
+    // A copy started as administrator holds a mutex this one may not open whole; waiting on it
+    // needs no more than the right to wait.
+    mutex_.emplace(OpenMutexA(SYNCHRONIZE, FALSE, name_.c_str()));
+    return false;
 }
 
-bool Win32SingleInstance::ShowRunningCopy() {
-    HWND window = FindWindowExA(nullptr, nullptr, win32::kMainFormClass, nullptr);
-    if (window == nullptr) {
-        return false;
+ShowAnswer Win32SingleInstance::ShowRunningCopy() {
+    std::vector<HWND> windows;
+    std::vector<std::optional<std::string>> users;
+    for (HWND window = FindWindowExA(nullptr, nullptr, win32::kMainFormClass, nullptr);
+         window != nullptr;
+         window = FindWindowExA(nullptr, window, win32::kMainFormClass, nullptr)) {
+        windows.push_back(window);
+        users.push_back(WindowUser(window));
     }
+    const std::optional<std::size_t> picked = PickRunningCopy(users, user_);
+    if (!picked) {
+        return ShowAnswer::NoWindow;
+    }
+    HWND window = windows[*picked];
     // This start came from the user, so it may hand the right to come to the front on.
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
@@ -81,10 +119,24 @@ bool Win32SingleInstance::ShowRunningCopy() {
         AllowSetForegroundWindow(process);
     }
     DWORD_PTR answer = 0;
-    const LRESULT sent =
-        SendMessageTimeoutA(window, win32::kShowMainWindow, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
-                            kAnswerMilliseconds, &answer);
-    return sent != 0 && static_cast<LRESULT>(answer) == win32::kShowDone;
+    SetLastError(ERROR_SUCCESS);
+    if (SendMessageTimeoutA(window, win32::kShowMainWindow, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                            kRunningCopyWaitMilliseconds, &answer) == 0) {
+        // A window destroyed before it answered belongs to a copy that is ending.
+        return GetLastError() == ERROR_INVALID_WINDOW_HANDLE ? ShowAnswer::NoWindow
+                                                             : ShowAnswer::NoAnswer;
+    }
+    return static_cast<LRESULT>(answer) == win32::kShowDone ? ShowAnswer::Shown
+                                                            : ShowAnswer::NoAnswer;
+}
+
+bool Win32SingleInstance::WaitForRelease(unsigned milliseconds) {
+    if (!mutex_ || !mutex_->Valid()) {
+        return false;
+    }
+    // Abandoned is how every copy lets it go: by ending.
+    const DWORD waited = WaitForSingleObject(mutex_->Get(), milliseconds);
+    return waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
 }
 
 }  // namespace hw

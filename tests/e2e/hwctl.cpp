@@ -17,6 +17,7 @@
 #include "engine/browser_windows.h"
 #include "platform/win32/scoped_handle.h"
 #include "platform/win32/win32_desktop.h"
+#include "platform/win32/win32_single_instance.h"
 #include "platform/win32/win32_urlcache.h"
 
 namespace {
@@ -52,7 +53,10 @@ const char* const kUsage =
     "  manifest EXE              the program's own manifest as the system reads it: a line\n"
     "                            \"supportedOS {GUID}\" per system named, then \"dpiAware VALUE\"\n"
     "  hold FILE MS              keeps FILE open without sharing for MS ms, as an editor or a\n"
-    "                            virus scanner may; prints \"held\" once it has it\n";
+    "                            virus scanner may; prints \"held\" once it has it\n"
+    "  hold-lock MS              takes Hushwing's one-copy lock as a running copy does and ends\n"
+    "                            after MS ms without a main window, as a copy that is ending;\n"
+    "                            prints \"held\" once it has it\n";
 
 std::string NameOf(HWND window) {
     const HANDLE value = GetPropA(window, kNameProperty);
@@ -355,6 +359,14 @@ int PrintManifest(const std::string& exe) {
     return 0;
 }
 
+// Tells the waiting test that what it asked for is held, then keeps it for the given milliseconds.
+int HoldFor(const std::string& milliseconds) {
+    std::printf("held\n");
+    std::fflush(stdout);
+    Sleep(static_cast<DWORD>(std::atol(milliseconds.c_str())));
+    return 0;
+}
+
 int Run(const std::vector<std::string>& a) {
     const std::string& command = a[0];
     const auto need = [&](std::size_t count) { return a.size() >= count + 1; };
@@ -520,10 +532,14 @@ int Run(const std::vector<std::string>& a) {
         if (!file.Valid()) {
             return 1;
         }
-        std::printf("held\n");
-        std::fflush(stdout);
-        Sleep(static_cast<DWORD>(std::atol(a[2].c_str())));
-        return 0;
+        return HoldFor(a[2]);
+    }
+    if (command == "hold-lock" && need(1)) {
+        hw::Win32SingleInstance lock("Hushwing");
+        if (!lock.Acquire()) {
+            return 1;
+        }
+        return HoldFor(a[1]);
     }
     std::fputs(kUsage, stderr);
     return 2;

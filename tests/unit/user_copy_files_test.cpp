@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/history_record.h"
@@ -101,37 +102,64 @@ TEST_F(UserCopyFilesTest, AWriteRefusedEverywhereFailsAndChangesNothing) {
 
 // Only a place that refuses for good makes the per-user copy: a file held for a moment by another
 // program, or a write that fails otherwise, leaves the list where it is and reports the failure.
-TEST_F(UserCopyFilesTest, OnlyARefusalMakesAPerUserCopy) {
-    const WriteResult failures[] = {WriteResult::Refused, WriteResult::Busy, WriteResult::Failed};
-    for (const WriteResult failure : failures) {
-        SCOPED_TRACE(static_cast<int>(failure));
+// A refusal for access is asked first whether the file is only held: Windows refuses replacing a
+// file held without delete sharing, and opening one being deleted, for access too.
+TEST_F(UserCopyFilesTest, OnlyARefusalForGoodMakesAPerUserCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&, bool)> set;
+        WriteResult failure;  // the write's result where it is not moved
+        bool moved;
+        bool retried;
+    };
+    auto unwritable = [&](WriteResult why) {
+        return [&, why](const std::string& path, bool on) { disk.SetUnwritable(path, on, why); };
+    };
+    const Case cases[] = {
+        {"no rights", unwritable(WriteResult::Refused), WriteResult::Refused, true, false},
+        {"held, refused for access",
+         [&](const std::string& path, bool on) { disk.SetHeldElsewhere(path, on); },
+         WriteResult::Busy, false, true},
+        {"held, sharing violation", unwritable(WriteResult::Busy), WriteResult::Busy, false, true},
+        {"disk full", unwritable(WriteResult::Failed), WriteResult::Failed, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         const std::string list = JoinPath(system.programFolder, kTitleFilterFile);
         const std::string log = JoinPath(system.programFolder, history::kLogFile);
         for (const std::string& path : {list, log}) {
             disk.Put(path, "old");
-            disk.SetUnwritable(path, true, failure);
+            c.set(path, true);
         }
-        const bool moved = failure == WriteResult::Refused;
-        const WriteResult expected = moved ? WriteResult::Written : failure;
+        const WriteResult expected = c.moved ? WriteResult::Written : c.failure;
+        const unsigned pausedBefore = disk.PausedMilliseconds();
 
         EXPECT_EQ(files.ReplaceAll(list, "new"), expected);
         EXPECT_EQ(files.Append(log, "more"), expected);
+        // A held file is tried again for about a second, each write on its own.
+        EXPECT_EQ(disk.PausedMilliseconds() - pausedBefore,
+                  c.retried ? 2 * (kBusyAttempts - 1) * kBusyPauseMilliseconds : 0u);
         EXPECT_EQ(disk.Peek(list), "old");
         EXPECT_EQ(disk.Peek(log), "old");
-        EXPECT_EQ(disk.Exists(files.UserCopy(list)), moved);
-        EXPECT_EQ(disk.Exists(files.UserCopy(log)), moved);
-        EXPECT_EQ(Restarted().ReadAll(list), moved ? "new" : "old");
-        EXPECT_EQ(Restarted().ReadAll(log), moved ? "oldmore" : "old");
+        EXPECT_EQ(disk.Exists(files.UserCopy(list)), c.moved);
+        EXPECT_EQ(disk.Exists(files.UserCopy(log)), c.moved);
+        EXPECT_EQ(Restarted().ReadAll(list), c.moved ? "new" : "old");
+        EXPECT_EQ(Restarted().ReadAll(log), c.moved ? "oldmore" : "old");
 
         // Once the other program lets go, the file at its own place takes the write.
-        if (!moved) {
-            disk.SetUnwritable(list, false);
+        if (!c.moved) {
+            for (const std::string& path : {list, log}) {
+                c.set(path, false);
+            }
             EXPECT_EQ(files.ReplaceAll(list, "new"), WriteResult::Written);
+            EXPECT_EQ(files.Append(log, "more"), WriteResult::Written);
             EXPECT_EQ(disk.Peek(list), "new");
+            EXPECT_EQ(disk.Peek(log), "oldmore");
             EXPECT_FALSE(disk.Exists(files.UserCopy(list)));
+            EXPECT_FALSE(disk.Exists(files.UserCopy(log)));
         }
         for (const std::string& path : {list, log}) {
-            disk.SetUnwritable(path, false);
+            c.set(path, false);
             disk.Remove(files.UserCopy(path));
         }
     }
@@ -169,6 +197,48 @@ TEST(WriteErrorTest, TheSystemsErrorsSortIntoRefusedBusyAndFailed) {
     for (const Case& c : cases) {
         EXPECT_EQ(ClassifyWriteError(c.error, c.heldElsewhere), c.expected)
             << "error " << c.error << (c.heldElsewhere ? ", held elsewhere" : "");
+    }
+}
+
+// Only an access refusal asks the file in the way, and only when there is one; bytes already in
+// the file are never written again.
+TEST(WriteErrorTest, RunWriteAsksTheFileInTheWayOnlyAfterAnAccessRefusal) {
+    using namespace win_error;
+    struct Case {
+        WriteTry tried;  // every try answers so
+        bool held;       // the file in the way's answer
+        WriteResult expected;
+        int asked;
+        int attempts;
+    };
+    const Case cases[] = {
+        {{}, false, WriteResult::Written, 0, 1},
+        {{kAccessDenied, "log", false}, true, WriteResult::Busy, kBusyAttempts, kBusyAttempts},
+        {{kAccessDenied, "log", false}, false, WriteResult::Refused, 1, 1},
+        {{kAccessDenied, "", false}, true, WriteResult::Refused, 0, 1},
+        {{kSharingViolation, "log", false}, true, WriteResult::Busy, 0, kBusyAttempts},
+        {{kLockViolation, "", true}, true, WriteResult::Failed, 0, 1},
+        {{kDiskFull, "log", false}, true, WriteResult::Failed, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "error " << c.tried.error << " in the way '" << c.tried.inTheWay << "'");
+        int asked = 0;
+        int attempts = 0;
+        const WriteResult result = RunWrite(
+            [&] {
+                ++attempts;
+                return c.tried;
+            },
+            [&](const std::string& inTheWay) {
+                ++asked;
+                EXPECT_EQ(inTheWay, c.tried.inTheWay);
+                return c.held;
+            },
+            [](unsigned) {});
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(attempts, c.attempts);
     }
 }
 

@@ -97,3 +97,33 @@ scenario_a_second_start_ends_when_the_running_copy_hangs() {
     sleep 1
     expect_eq "$(hwctl count frmMainWin)" 1 "main windows shown"
 }
+
+# _si_hold_lock MS: a process takes the one-copy lock as a running copy does and ends after MS ms
+# without a main window. It stands for a copy caught between destroying its window and ending, a
+# moment Wine gives no way to hold a real copy in. Returns once the lock is held.
+_si_hold_lock() {
+    local out="$E2E_TMP/hold-lock.out"
+    : >"$out"
+    wine_bg "$out" "$HWCTL_EXE" hold-lock "$1" >/dev/null
+    wait_for 20 grep -q held "$out" || fail "the lock could not be taken: $(cat "$out")"
+}
+
+# A start that finds the lock held but no main window waits for the copy to end, then runs.
+scenario_a_start_while_the_running_copy_ends_runs_in_its_place() {
+    seed_quiet_start
+    _si_hold_lock 800
+    start_hushwing
+    expect_eq "$(hwctl count frmMainWin)" 1 "main windows shown"
+    exit_hushwing
+}
+
+# A copy that holds the lock without a main window and does not end (still starting, or slow to
+# end) keeps a later start from running: it waits about a second and ends.
+scenario_a_start_ends_when_a_copy_without_a_window_does_not_end() {
+    seed_quiet_start
+    _si_hold_lock 30000
+    local code
+    code=$(start_hushwing_again 10)
+    expect_eq "$code" 0 "exit code of the second start"
+    expect_eq "$(hwctl count frmMainWin)" 0 "main windows shown"
+}
