@@ -11,6 +11,10 @@ namespace hw {
 
 static_assert(kWpfRestoreToMaximized == WPF_RESTORETOMAXIMIZED &&
               kWpfAsyncWindowPlacement == WPF_ASYNCWINDOWPLACEMENT);
+static_assert(kWsExToolWindow == WS_EX_TOOLWINDOW && kWsExAppWindow == WS_EX_APPWINDOW);
+static_assert(kSwHide == SW_HIDE && kSwShowNormal == SW_SHOWNORMAL &&
+              kSwShowMinimized == SW_SHOWMINIMIZED && kSwShowMaximized == SW_SHOWMAXIMIZED &&
+              kSwShow == SW_SHOW && kSwRestore == SW_RESTORE);
 
 namespace {
 

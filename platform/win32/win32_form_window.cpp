@@ -59,9 +59,15 @@ Win32FormWindow::Win32FormWindow(Win32UiHost& host, hw::ui::Form& form)
     }
     host_.Register(hwnd_, this);
     if (host.IsMainForm(form)) {
-        // A copy started as administrator runs at a higher integrity level, and Windows drops a
-        // later, ordinary start's message to it unless the window lets it in: that message alone.
+        // A copy started as administrator runs at a higher integrity level, and Windows drops
+        // messages to it from ordinary programs unless the window lets them in: a later start's
+        // request to show, and the taskbar's news that it was made anew (else the tray icon is
+        // lost when Explorer restarts). Those two alone.
         ChangeWindowMessageFilterEx(hwnd_, kShowMainWindow, MSGFLT_ALLOW, nullptr);
+        if (host_.TaskbarCreatedMessage() != 0) {
+            ChangeWindowMessageFilterEx(hwnd_, host_.TaskbarCreatedMessage(), MSGFLT_ALLOW,
+                                        nullptr);
+        }
     }
     formAtom_ = GlobalAddAtomA(form.Name().c_str());
     SetPropA(hwnd_, kControlProp, AtomHandle(formAtom_));
