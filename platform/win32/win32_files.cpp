@@ -39,9 +39,10 @@ bool WriteAllBytes(HANDLE file, std::string_view bytes, std::size_t& done) {
 }
 
 // After an access refusal: true when the file in the way exists and is only held open by another
-// program or being deleted; false when it is missing (so the folder refuses), read-only, or may
-// not be deleted by this user. Asked with every sharing allowed, so a holder does not count.
-bool HeldElsewhere(const std::string& path) {
+// program or being deleted; false when it is missing (so the folder refuses), read-only, or this
+// user may not have the access the write needs (deleting it to replace it, adding to it to
+// append). Asked with every sharing allowed, so a holder does not count.
+bool HeldElsewhere(const std::string& path, DWORD access) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         // A file being deleted can no longer be asked about.
@@ -50,7 +51,7 @@ bool HeldElsewhere(const std::string& path) {
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return false;
     }
-    ScopedHandle file(CreateFileA(path.c_str(), DELETE,
+    ScopedHandle file(CreateFileA(path.c_str(), access,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     return file.Valid() || GetLastError() != ERROR_ACCESS_DENIED;
@@ -144,11 +145,16 @@ std::optional<std::string> Win32FileSystem::ReadAll(const std::string& path) con
 }
 
 WriteResult Win32FileSystem::ReplaceAll(const std::string& path, std::string_view bytes) {
-    return RunWrite([&] { return ReplaceOnce(path, bytes); }, HeldElsewhere, Pause);
+    return RunWrite([&] { return ReplaceOnce(path, bytes); },
+                    [](const std::string& inTheWay) { return HeldElsewhere(inTheWay, DELETE); },
+                    Pause);
 }
 
 WriteResult Win32FileSystem::Append(const std::string& path, std::string_view bytes) {
-    return RunWrite([&] { return AppendOnce(path, bytes); }, HeldElsewhere, Pause);
+    return RunWrite(
+        [&] { return AppendOnce(path, bytes); },
+        [](const std::string& inTheWay) { return HeldElsewhere(inTheWay, FILE_APPEND_DATA); },
+        Pause);
 }
 
 bool Win32FileSystem::Exists(const std::string& path) const {
