@@ -97,12 +97,15 @@ MoveOutcome ListStore::WriteMovedEntry(const EntryMove& move) {
         taken[k] = std::move(*at);
         source.erase(at);
     }
+    // Kept whole: the sort may reorder a list loaded out of order, and an undone move must leave
+    // it as its view shows it.
+    FilterList before = target;
     target.push_back(move.entry);
     ReorganiseCollection(target);
     // The sort is stable and the entry went in last, so it is the last one equal to it.
     const auto received = std::find(target.rbegin(), target.rend(), move.entry).base() - 1;
     if (!WriteFilterList(move.to)) {
-        target.erase(received);
+        target = std::move(before);
         for (std::size_t k = 0; k < taken.size(); ++k) {
             source.insert(source.begin() + static_cast<std::ptrdiff_t>(move.taken[k]),
                           std::move(taken[k]));

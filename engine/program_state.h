@@ -19,7 +19,7 @@ struct ProgramState {
     FilterList colTitleFilter;
     FilterList colTitleAllow;
     FilterList colAdultFilter;
-    // Lists that exist only from start-up step 10 to shut-down step 7. A poll tick that the
+    // Lists that exist only from start-up until the shut-down releases them. A poll tick that the
     // shut-down interrupted (inside a call into a browser) stops when it finds them gone.
     std::optional<std::vector<std::string>> colKnownWindows;
     std::optional<std::vector<std::string>> colKilledWindows;

@@ -261,10 +261,16 @@ std::vector<std::unique_ptr<IBrowser>> Win32BrowserAutomation::OpenBrowsers() {
     const auto pulse = std::make_shared<CallPulse>();
     ComPtr<IShellWindows> windows;
     long count = 0;
+    // The shell left a call unanswered: the listing is cut short.
+    bool cutShort = false;
+    auto answered = [&cutShort](HRESULT result) {
+        cutShort = cutShort || NotAnswered(result);
+        return SUCCEEDED(result);
+    };
     // Wine answers E_NOTIMPL for the count: that is a collection with nothing in it.
-    if (SUCCEEDED(CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_ALL, IID_IShellWindows,
-                                   reinterpret_cast<void**>(windows.Out()))) &&
-        windows && SUCCEEDED(windows->get_Count(&count))) {
+    if (answered(CoCreateInstance(CLSID_ShellWindows, nullptr, CLSCTX_ALL, IID_IShellWindows,
+                                  reinterpret_cast<void**>(windows.Out()))) &&
+        windows && answered(windows->get_Count(&count))) {
         for (long i = 0; i < count; ++i) {
             VARIANT index;
             VariantInit(&index);
@@ -272,9 +278,9 @@ std::vector<std::unique_ptr<IBrowser>> Win32BrowserAutomation::OpenBrowsers() {
             index.lVal = i;
             ComPtr<IDispatch> item;
             const HRESULT got = windows->Item(index, item.Out());
-            // The shell did not answer in time, or refused: each further item would cost the
-            // limit again.
+            // Each further item would cost the limit again.
             if (NotAnswered(got)) {
+                cutShort = true;
                 break;
             }
             // S_FALSE with no object for a window that closed meanwhile.
@@ -300,7 +306,13 @@ std::vector<std::unique_ptr<IBrowser>> Win32BrowserAutomation::OpenBrowsers() {
             browsers.push_back(std::make_unique<Win32Browser>(proxy, pulse));
         }
     }
-    // Only now are the browsers that left the collection released.
+    // Only now are the browsers that left the collection released. Those a listing cut short did
+    // not reach may still be open, and hung: releasing one would be a call into it.
+    if (cutShort) {
+        for (const auto& [id, proxy] : listed_) {
+            listed.try_emplace(id, proxy);
+        }
+    }
     listed_ = std::move(listed);
     return browsers;
 }

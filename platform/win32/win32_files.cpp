@@ -30,7 +30,12 @@ bool WriteAllBytes(HANDLE file, std::string_view bytes, std::size_t& done) {
         const std::size_t left = bytes.size() - done;
         const DWORD chunk = left < kMaxChunk ? static_cast<DWORD>(left) : kMaxChunk;
         DWORD written = 0;
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr)) {
+            return false;
+        }
+        if (written == 0) {
+            // A success that wrote nothing leaves no error of its own, and none must read as done.
+            SetLastError(ERROR_WRITE_FAULT);
             return false;
         }
         done += written;

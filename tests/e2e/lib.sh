@@ -407,6 +407,8 @@ _no_main_window() { ! hwctl find frmMainWin; }
 # per-user copies.
 reset_program_state() {
     release_read_only
+    # A run killed in a scenario cannot undo its read_only_file in a reused prefix.
+    chattr -R -i "$HW_INSTALL_DIR" "$(user_copy_file)" 2>/dev/null || true
     rm -rf "$HW_INSTALL_DIR" "$(user_copy_file)"
     mkdir -p "$HW_INSTALL_DIR"
     if [[ -d "$REPO/dist/Hushwing" ]]; then

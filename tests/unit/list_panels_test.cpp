@@ -123,8 +123,10 @@ TEST_F(ListPanelsTest, AMoveWhoseReceivingFileIsRefusedIsUndoneSoALaterWriteKeep
     for (const MoveCase& c : kMoves) {
         SCOPED_TRACE(c.button);
         sim.files = SimFileSystem();
+        // Out of order, as a file edited by hand loads: the undo must not leave it sorted, or the
+        // view's rows would no longer be the list's entries.
         for (FilterListId id : kFilterListIds) {
-            ListOf(state, id) = {"z"};
+            ListOf(state, id) = {"z", "y"};
         }
         ListOf(state, c.from) = {"a", "b", "c"};
         for (FilterListId id : kFilterListIds) {
@@ -141,10 +143,10 @@ TEST_F(ListPanelsTest, AMoveWhoseReceivingFileIsRefusedIsUndoneSoALaterWriteKeep
 
         EXPECT_EQ(messages, (std::vector<std::string>{ListNotSavedMessage(ListFileName(c.to))}));
         EXPECT_EQ(ListOf(state, c.from), (FilterList{"a", "b", "c"}));
-        EXPECT_EQ(ListOf(state, c.to), FilterList{"z"});
+        EXPECT_EQ(ListOf(state, c.to), (FilterList{"z", "y"}));
         EXPECT_EQ(TextsOf(c.fromView), (std::vector<std::string>{"a", "b", "c"}));
         EXPECT_EQ(form[c.fromView].Selected(), 1);
-        EXPECT_EQ(TextsOf(c.toView), std::vector<std::string>{"z"});
+        EXPECT_EQ(TextsOf(c.toView), (std::vector<std::string>{"z", "y"}));
         EXPECT_EQ(form["labStatsBlockedTitles"].Caption(),
                   std::to_string(state.colTitleFilter.size()));
         EXPECT_EQ(form["labStatsBlockedURLs"].Caption(), std::to_string(state.colURLFilter.size()));
@@ -153,7 +155,7 @@ TEST_F(ListPanelsTest, AMoveWhoseReceivingFileIsRefusedIsUndoneSoALaterWriteKeep
         Select(c.fromView, 0);
         sim::Click(form, c.fromButton);
         EXPECT_EQ(FileList(ListFileName(c.from)), (FilterList{"b", "c"}));
-        EXPECT_EQ(FileList(ListFileName(c.to)), FilterList{"z"});
+        EXPECT_EQ(sim.files.Peek(Path(ListFileName(c.to))), FormatFilterListFile({"z", "y"}));
     }
 }
 
