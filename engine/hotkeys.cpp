@@ -77,9 +77,7 @@ void HotKeys::BlockActiveWindow() {
     bool saved = true;
     if (!domain.empty()) {
         // A domain already listed is added again, as every other addition is.
-        state_.colURLFilter.push_back(domain);
-        lists_.ReorganiseCollection(state_.colURLFilter);
-        saved = lists_.WriteFilterList(FilterListId::URLFilter);
+        saved = lists_.AddEntry(FilterListId::URLFilter, domain);
         view_.ShowBlockedURLCount(state_.colURLFilter.size());
         view_.URLListChanged();
     }

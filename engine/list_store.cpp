@@ -88,6 +88,13 @@ bool ListStore::WriteFilterList(FilterListId list) {
                                ListOf(state_, list));
 }
 
+bool ListStore::AddEntry(FilterListId list, FilterEntry entry) {
+    FilterList& entries = ListOf(state_, list);
+    entries.push_back(std::move(entry));
+    ReorganiseCollection(entries);
+    return WriteFilterList(list);
+}
+
 MoveOutcome ListStore::WriteMovedEntry(const EntryMove& move) {
     FilterList& source = ListOf(state_, move.from);
     FilterList& target = ListOf(state_, move.to);

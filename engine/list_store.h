@@ -59,6 +59,9 @@ class ListStore {
     void ReorganiseCollection(FilterList& collection);
     // Rewrites the list's file whole; false when it could not (the old file stays).
     bool WriteFilterList(FilterListId list);
+    // Adds the entry in its sorted place and rewrites the list's file; false when the file could
+    // not be written, and the addition then holds for this run only.
+    bool AddEntry(FilterListId list, FilterEntry entry);
     // Moves an entry whole or not at all: takes it from its list, puts the received entry in its
     // sorted place and writes the receiving list's file first. When that cannot be written both
     // lists are put back as they were and nothing is written, so no later write of either list

@@ -104,16 +104,13 @@ void AddPopupPanel::AddPopupToDatabase() {
         return;
     }
     const FilterListId target = TargetList(*option, allow);
-    FilterList& list = ListOf(state_, target);
-    if (IsInCollection(list, *entry)) {
+    if (IsInCollection(ListOf(state_, target), *entry)) {
         ShowMessage(form_.Host(),
                     allow ? "Popup already in allow list" : "Popup already in blocking list");
         ShowAddPopupPanel();
         return;
     }
-    list.push_back(*entry);
-    store_.ReorganiseCollection(list);
-    if (store_.WriteFilterList(target)) {
+    if (store_.AddEntry(target, *entry)) {
         ShowMessage(form_.Host(),
                     allow ? "Popup added to allow list" : "Popup added to blocking list");
     } else {

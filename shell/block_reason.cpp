@@ -134,10 +134,7 @@ void frmBlockReason::Allow(const std::string& entry, FilterListId allowList,
     } else {
         // Nothing taken (a record of another filter, or an entry that matched within the text):
         // an addition, which holds for this run even when it cannot be saved.
-        FilterList& allowed = ListOf(state_, allowList);
-        allowed.push_back(entry);
-        lists_.ReorganiseCollection(allowed);
-        if (!lists_.WriteFilterList(allowList)) {
+        if (!lists_.AddEntry(allowList, entry)) {
             unsaved = ListFileName(allowList);
         }
     }
