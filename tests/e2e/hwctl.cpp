@@ -34,6 +34,8 @@ const char* const kUsage =
     "  visible FORM CONTROL      1 when the control is visible, else 0\n"
     "  password-char FORM CONTROL  the character a text box shows for each typed one\n"
     "  controls FORM             NAME HWND VISIBLE LEFT TOP WIDTH HEIGHT per named control\n"
+    "  forms                     NAME HWND VISIBLE ENABLED ICONIC OWNER LEFT TOP WIDTH HEIGHT\n"
+    "                            per named top-level window, in Z order\n"
     "  items FORM CONTROL        a list box's items, or a list view's rows (columns by tabs)\n"
     "  item-rect FORM CONTROL N  LEFT TOP WIDTH HEIGHT of item N (0-based), screen coordinates\n"
     "  close FORM                posts WM_CLOSE to the form's window\n"
@@ -359,6 +361,19 @@ int PrintManifest(const std::string& exe) {
     return 0;
 }
 
+BOOL CALLBACK PrintForm(HWND window, LPARAM) {
+    const std::string name = NameOf(window);
+    if (!name.empty()) {
+        RECT r{};
+        GetWindowRect(window, &r);
+        std::printf("%s %lld %d %d %d %lld %ld %ld %ld %ld\n", name.c_str(), HandleNumber(window),
+                    IsWindowVisible(window) ? 1 : 0, IsWindowEnabled(window) ? 1 : 0,
+                    IsIconic(window) ? 1 : 0, HandleNumber(GetWindow(window, GW_OWNER)), r.left,
+                    r.top, r.right - r.left, r.bottom - r.top);
+    }
+    return TRUE;
+}
+
 // Tells the waiting test that what it asked for is held, then keeps it for the given milliseconds.
 int HoldFor(const std::string& milliseconds) {
     std::printf("held\n");
@@ -440,6 +455,10 @@ int Run(const std::vector<std::string>& a) {
             }
             return true;
         });
+        return 0;
+    }
+    if (command == "forms") {
+        EnumWindows(PrintForm, 0);
         return 0;
     }
     if ((command == "items" || command == "item-rect") && need(2)) {

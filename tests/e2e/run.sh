@@ -270,6 +270,12 @@ for line in "${RUN[@]}"; do
         FAILED_NAMES+=("$fn")
         ((status == 124)) && echo "timed out after $TIMEOUT s" >>"$log"
         screenshot "$fn" || true
+        # What was on the screen, for a failure seen only where the screenshot cannot be read.
+        {
+            echo "forms (name hwnd visible enabled iconic owner left top width height):"
+            hwctl forms 2>&1 | sed 's/^/  /'
+            echo "foreground: $(hwctl foreground 2>&1)"
+        } >>"$log"
         echo "FAIL $fn ($((SECONDS - start)) s), screenshot $E2E_SHOTS/$fn.png"
         sed 's/^/    /' "$log" | tail -40
     fi
